@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build_dir=${BUILD_DIR:-"$here/build"}
 sanitize=${SANITIZE:-0}
 
-packages="cmake g++ make qtbase5-dev libgtest-dev libbenchmark-dev python3 python3-ezdxf"
+packages="cmake g++ make qtbase5-dev libgtest-dev libbenchmark-dev python3 python3-ezdxf locales"
 
 missing=""
 for p in $packages; do
@@ -29,6 +29,14 @@ if [ -n "$missing" ]; then
         echo "  sudo apt-get install -y$missing"
         exit 1
     fi
+fi
+
+# The tests check that numbers ignore the process locale; they need a
+# locale with a decimal comma to prove it.
+if [ "$mode" = test ] && [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null
 fi
 
 san_flag=OFF
