@@ -1,0 +1,46 @@
+#include "OrxTextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Orx {
+
+ReadStatus readTextFile(const QString &path, QString &text)
+{
+    if (path.isEmpty())
+        return ReadStatus::NoPath;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path) ? ReadStatus::Unreadable : ReadStatus::Missing;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadStatus::Unreadable;
+    const int nul = bytes.indexOf('\0');
+    text = QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    return ReadStatus::Read;
+}
+
+bool writeTextFile(const QString &path, const QString &text, QString *error)
+{
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+} // namespace Orx

@@ -1,0 +1,13 @@
+#include "KcCmdEngineMsgReceiver.h"
+
+#include "KcCmdEngine.h"
+
+KcCmdEngineMsgReceiver::KcCmdEngineMsgReceiver()
+{
+    KcCmdEngine::instance()->addReceiver(this);
+}
+
+KcCmdEngineMsgReceiver::~KcCmdEngineMsgReceiver()
+{
+    KcCmdEngine::instance()->removeReceiver(this);
+}

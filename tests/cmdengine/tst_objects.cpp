@@ -1,0 +1,79 @@
+#include "KcObject.h"
+#include "KcObjectRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Thing : KcObject {};
+struct OtherThing : KcObject { int payload = 7; };
+
+KcObjectRegistry &registry() { return KcObjectRegistry::instance(); }
+
+TEST(KcObject, NumbersAreSharedAcrossKindsAndConsecutive)
+{
+    const int before = registry().counter();
+    Thing a;
+    OtherThing b;
+    Thing c;
+    EXPECT_EQ(a.number(), before + 1);
+    EXPECT_EQ(b.number(), before + 2);
+    EXPECT_EQ(c.number(), before + 3);
+    EXPECT_EQ(a.state(), 0);
+    EXPECT_EQ(registry().find(b.number()), &b);
+}
+
+TEST(KcObject, DestroyedNumberIsGoneAndNeverReused)
+{
+    auto object = std::make_unique<Thing>();
+    const int number = object->number();
+    EXPECT_EQ(registry().find(number), object.get());
+    object.reset();
+    EXPECT_EQ(registry().find(number), nullptr);
+
+    Thing next;
+    EXPECT_GT(next.number(), number);
+    EXPECT_EQ(registry().find(number), nullptr);
+}
+
+TEST(KcObject, CopyIsANewObject)
+{
+    Thing original;
+    original.setState(2);
+    auto copy = std::make_unique<Thing>(original);
+    EXPECT_NE(copy->number(), original.number());
+    EXPECT_EQ(copy->state(), 0);
+    EXPECT_EQ(registry().find(copy->number()), copy.get());
+    copy.reset();
+    // Destroying the copy must not unregister the original.
+    EXPECT_EQ(registry().find(original.number()), &original);
+}
+
+TEST(KcObject, NameKeepsFirstObjectAndNeverFindsADestroyedOne)
+{
+    auto first = std::make_unique<Thing>();
+    Thing second;
+    first->registerName("objects.test.name");
+    second.registerName("objects.test.name");
+    EXPECT_EQ(registry().findByName("objects.test.name"), first.get());
+
+    first.reset();
+    EXPECT_EQ(registry().findByName("objects.test.name"), nullptr);
+    second.registerName("objects.test.name");
+    EXPECT_EQ(registry().findByName("objects.test.name"), &second);
+
+    EXPECT_EQ(registry().findByName("objects.test.unknown"), nullptr);
+    EXPECT_EQ(registry().findByName(nullptr), nullptr);
+}
+
+TEST(KcObject, NamesAreCaseSensitive)
+{
+    Thing object;
+    object.registerName("objects.test.Case");
+    EXPECT_EQ(registry().findByName("objects.test.Case"), &object);
+    EXPECT_EQ(registry().findByName("objects.test.case"), nullptr);
+}
+
+} // namespace
