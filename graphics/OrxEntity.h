@@ -1,0 +1,59 @@
+#pragma once
+
+#include "KcObject.h"
+#include "OrxBox2.h"
+#include "OrxPoint2FCol.h"
+
+#include <QVector>
+
+namespace Orx {
+
+class Canvas;
+class EntityCol;
+class EntityColI;
+class StyleChange;
+
+// One drawable shape of an object, a preview or the shell. It knows what it
+// looks like: drawing builds short-lived elements and offers them to the
+// canvas. Positions are model coordinates unless a field says otherwise.
+class Entity : public KcObject
+{
+public:
+    explicit Entity(const StyleChange *styleChange = nullptr);
+    Entity(const Entity &) = delete;
+    Entity &operator=(const Entity &) = delete;
+    // Leaves the collection that holds it.
+    ~Entity() override;
+
+    // Draws on the canvas; never changes the entity.
+    virtual void draw(Canvas &canvas) const = 0;
+
+    // Leaves the holding collection without being deleted.
+    void detach();
+    // Adds a clip polygon (model points); only the image entity reads them.
+    void addClip(const Point2FCol &polygon) { clips_.append(polygon); }
+
+    EntityColI *owner() const { return owner_; }
+
+    // Extent in model coordinates; empty unless a constructor sets it.
+    Box2 bound_;
+    const StyleChange *styleChange_;    // not owned, may be null
+    EntityColI *owner_ = nullptr;
+    QVector<Point2FCol> clips_;
+    // The pack draws lower values first; images use -1.
+    int drawOrder_ = 0;
+
+protected:
+    // True when a paper box (metres), grown by margin on every side, lies
+    // wholly off the surface that the canvas paints: drawing can then be
+    // skipped. False when the canvas has no bounds.
+    static bool isOffSurface(const Canvas &canvas, const Box2 &paperBox, double margin);
+
+private:
+    friend class EntityCol;
+    // Links of the holding EntityCol, so that leaving it costs O(1).
+    Entity *colPrev_ = nullptr;
+    Entity *colNext_ = nullptr;
+};
+
+} // namespace Orx

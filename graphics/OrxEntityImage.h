@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OrxEntity.h"
+
+class QImage;
+class QPixmap;
+
+namespace Orx {
+
+// A raster image in the axis-aligned model rectangle bound_.
+class EntityImage : public Entity
+{
+public:
+    // Drawn with opacity_ (0.3) and clipped to the entity's clip polygons.
+    EntityImage(const Box2 &rectangle, QPixmap *pixmap, bool ownsPixmap);
+    // Drawn opaque into the rectangle's extent; the image is not owned.
+    EntityImage(const Box2 &rectangle, const QImage *image);
+    ~EntityImage() override;
+
+    // Replaces the pixmap, deleting the old one when it was owned.
+    void setImage(QPixmap *pixmap, bool ownsPixmap);
+
+    void draw(Canvas &canvas) const override;
+
+    const QImage *image_ = nullptr;    // not owned
+    QPixmap *pixmap_ = nullptr;
+    bool ownsPixmap_ = false;
+    double opacity_ = 0.3;
+};
+
+} // namespace Orx

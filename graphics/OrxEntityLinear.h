@@ -1,0 +1,49 @@
+#pragma once
+
+#include "OrxColor.h"
+#include "OrxEntityStyled.h"
+#include "OrxPolyLine2.h"
+
+namespace Orx {
+
+// A styled polyline; callers append its model points after construction.
+class EntityLinear : public EntityStyled
+{
+public:
+    EntityLinear(Style *style, bool ownsStyle, bool closed, const StyleChange *styleChange);
+
+    // One element per line feature (and symbol-line feature) of the style,
+    // through all points; nothing below two points.
+    void drawOutline(Canvas &canvas) const;
+
+    PolyLine2 points_;
+
+protected:
+    // Off the painted surface, line widths included.
+    bool isOffSurfaceLinear(const Canvas &canvas) const;
+};
+
+// An open styled polyline.
+class EntityLine : public EntityLinear
+{
+public:
+    EntityLine(Style *style, bool ownsStyle, const StyleChange *styleChange);
+    // Owns a style of one solid line feature of that colour and width (paper
+    // millimetres).
+    EntityLine(const Color &color, double width, const StyleChange *styleChange);
+    // The same, through two points.
+    EntityLine(const Point2F &a, const Point2F &b, const Color &color, double width);
+
+    void draw(Canvas &canvas) const override;
+};
+
+// A closed styled polygon: its outline, then its area features.
+class EntityArea : public EntityLinear
+{
+public:
+    EntityArea(Style *style, bool ownsStyle, const StyleChange *styleChange);
+
+    void draw(Canvas &canvas) const override;
+};
+
+} // namespace Orx

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "KcObject.h"
+#include "OrxDisplay.h"
+#include "OrxEntityCol.h"
+#include "OrxItemCol.h"
+
+namespace Orx {
+
+class Canvas;
+class Entity;
+class Scene;
+
+// Everything a scene's views show: a static layer, drawn into each view's
+// cached image in draw order, and a dynamic layer of previews painted over
+// the image. It also knows the displays that show it.
+class EntityPack : public KcObject
+{
+public:
+    // Entities of this order or above are never drawn.
+    static constexpr int noDrawOrder = 10000001;
+
+    explicit EntityPack(Scene *scene = nullptr);
+    EntityPack(const EntityPack &) = delete;
+    EntityPack &operator=(const EntityPack &) = delete;
+    // Deletes the entities of both layers and the displays still attached.
+    ~EntityPack() override;
+
+    // Both layers own what is added to them.
+    void add(Entity *entity) { staticLayer_.add(entity); }
+    void addDynamic(Entity *entity) { dynamicLayer_.add(entity); }
+    void clear() { staticLayer_.clear(); }
+    void clearDynamic() { dynamicLayer_.clear(); }
+
+    // Attaches the display (the pack then owns it) and makes this its pack.
+    void addDisplay(Display *display);
+    // Detaches the display without deleting it; it then shows no pack.
+    void removeDisplay(Display *display);
+    Display *firstDisplay() const { return displays_.get(0); }
+
+    // The static layer by ascending draw order, equal orders in list order.
+    void draw(Canvas &canvas) const;
+    // The dynamic layer in list order.
+    void drawDynamic(Canvas &canvas) const;
+
+    // Every attached display renders its cached image anew and repaints.
+    void refreshBitmaps();
+    // Every attached display repaints its overlay; no image is rendered.
+    void updateDynamic();
+
+    Scene *scene() const { return scene_; }
+
+    EntityCol staticLayer_;
+    EntityColDynamic dynamicLayer_;
+    Scene *scene_;                  // not owned, may be null
+    ItemCol<Display> displays_;
+};
+
+} // namespace Orx
