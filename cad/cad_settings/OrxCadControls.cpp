@@ -4,6 +4,7 @@
 #include "OrxCadSettings.h"
 #include "OrxCadSettingsItemCol.h"
 #include "OrxColor.h"
+#include "OrxRootPath.h"
 #include "OrxStyle.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,9 @@ QByteArray num(double v)
     return QByteArray::number(v, 'g', 6);
 }
 
-// The resource root: the parent of the executable's folder. This library
-// sits below the CAD core, which offers the same path to everything else.
 QByteArray resourceRoot()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.makeAbsolute();
-    dir.cdUp();
-    return dir.absolutePath().toUtf8();
+    return rootPath().toUtf8();
 }
 
 QByteArray iconFolder()

@@ -1,0 +1,538 @@
+#include "OrxGFile.h"
+
+#include "KcLogger.h"
+#include "OrxActiveFile.h"
+#include "OrxAssert.h"
+#include "OrxGLoadSave.h"
+#include "OrxObjectDisplable.h"
+#include "OrxObPointRel.h"
+#include "OrxRootPath.h"
+#include "OrxStoredAttrNUM.h"
+#include "OrxStoredAttrSTR.h"
+#include "OrxStoredFactory.h"
+#include "OrxStoredItem.h"
+#include "OrxUpdateLock.h"
+#include "OrxVector2F.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+// The drawing-file format
+//
+// UTF-8 text, no byte-order mark, no header. One record per saved object,
+// each attribute of the record on a line of its own, then an empty line:
+//
+//     type:            entity
+//     entity:          symbol
+//     size-num:        1000
+//     point-num:       12.5 -3
+//
+// A line is the key, ": ", blanks up to column 19 (at least one), the
+// value, LF. The key of a numeric attribute is its name plus "-num", and
+// its value the numbers in the stored-number form separated by blanks; a
+// text attribute's key is its bare name and its value the text itself,
+// with any line break (and NUL, which would end the file for the reader)
+// written as a blank. A text attribute whose name ends in "-num" gets a
+// "-str" suffix so it does not read back as numbers.
+//
+// Reading: a line with a colon adds an attribute to the current record (key
+// before the first colon, value after the blanks that follow it); any other
+// line ends the record when it has attributes. A key ending in "-num" is
+// numeric with every "-num" removed; otherwise every "-str" is removed.
+// Both LF and CR LF end a line.
+
+namespace Orx {
+
+namespace {
+
+using Records = std::vector<std::unique_ptr<StoredItem>>;
+
+// A line break would end the record and start a line of its own; NUL
+// would end the whole file for the reader.
+QString oneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+void appendRecordText(QString &text, const StoredItem &item)
+{
+    for (int i = 0; i < item.count(); ++i) {
+        const StoredAttr *attr = item.attr(i);
+        QByteArray key = oneLine(QString::fromUtf8(attr->name())).toUtf8();
+        if (attr->getAsNUM())
+            key += "-num";
+        else if (key.endsWith("-num"))
+            key += "-str";
+        text += QString::fromUtf8(key);
+        text += QLatin1String(": ");
+        const int blanks = std::max(1, 16 - key.size());
+        text += QString(blanks, QLatin1Char(' '));
+        text += attr->getAsNUM() ? attr->valueText() : oneLine(attr->valueText());
+        text += QLatin1Char('\n');
+    }
+}
+
+Records parseRecords(const QString &text)
+{
+    Records records;
+    auto current = std::make_unique<StoredItem>();
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (QStringRef line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            if (current->count() > 0) {
+                records.push_back(std::move(current));
+                current = std::make_unique<StoredItem>();
+            }
+            continue;
+        }
+        QString key = line.left(colon).toString();
+        int start = colon + 1;
+        while (start < line.size() && line.at(start) == QLatin1Char(' '))
+            ++start;
+        const QString value = line.mid(start).toString();
+        if (key.endsWith(QLatin1String("-num"))) {
+            key.remove(QLatin1String("-num"));
+            current->append(new StoredAttrNUM(key.toUtf8(), value, QLatin1Char(' ')));
+        } else {
+            key.remove(QLatin1String("-str"));
+            current->append(new StoredAttrSTR(key.toUtf8(), value));
+        }
+    }
+    if (current->count() > 0)
+        records.push_back(std::move(current));
+    return records;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+ObjectDisplable *GFileObjectList::get(int i) const
+{
+    if (i < 0 || i >= count_)
+        return nullptr;
+    // Walk from the nearest of front, back and the cached cursor.
+    const_iterator it = list_.cbegin();
+    int at = 0;
+    if (count_ - 1 - i < i) {
+        it = std::prev(list_.cend());
+        at = count_ - 1;
+    }
+    if (cursorIndex_ >= 0 && std::abs(i - cursorIndex_) < std::abs(i - at)) {
+        it = cursor_;
+        at = cursorIndex_;
+    }
+    while (at < i) {
+        ++it;
+        ++at;
+    }
+    while (at > i) {
+        --it;
+        --at;
+    }
+    cursor_ = it;
+    cursorIndex_ = i;
+    return *it;
+}
+
+bool GFileObjectList::contains(const ObjectDisplable *object) const
+{
+    return object && object->isInFile() && object->parent_
+        && &object->parent_->objects_ == this;
+}
+
+int GFileObjectList::indexOf(const ObjectDisplable *object) const
+{
+    if (!contains(object))
+        return -1;
+    int i = 0;
+    for (const ObjectDisplable *o : list_) {
+        if (o == object)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+std::list<ObjectDisplable *>::iterator GFileObjectList::append(ObjectDisplable *object)
+{
+    ++count_;
+    return list_.insert(list_.end(), object);
+}
+
+void GFileObjectList::erase(std::list<ObjectDisplable *>::iterator slot)
+{
+    resetCursor();
+    list_.erase(slot);
+    --count_;
+}
+
+void GFileObjectList::clear()
+{
+    resetCursor();
+    list_.clear();
+    count_ = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+GFile::GFile(const QString &path, GLoadSave *source)
+    : path_(path), loadSave_(source ? source : new GLoadSave(path))
+{
+    symbols_.addDefault();
+    loadSymbolStyles();
+}
+
+GFile::~GFile()
+{
+    if (isActive()) {
+        delete ActiveFile::current_;
+        ActiveFile::current_ = nullptr;
+    }
+    if (!objects_.isEmpty())
+        unload();
+}
+
+QString GFile::typeName() const
+{
+    return QStringLiteral("GENERIC");
+}
+
+QString GFile::resolvePath(const QString &name) const
+{
+    return QFileInfo(path_).absolutePath() + QLatin1Char('/') + name;
+}
+
+Box2 GFile::bound() const
+{
+    Box2 box;
+    for (const ObjectDisplable *object : objects_)
+        box.extend(object->bound());
+    return box;
+}
+
+GFileImage *GFile::asImage()
+{
+    return nullptr;
+}
+
+GFileImgDescr *GFile::asImgDescr()
+{
+    return nullptr;
+}
+
+GFileObjects *GFile::asObjects()
+{
+    return nullptr;
+}
+
+void GFile::loadSymbolStyles()
+{
+    const QString root = rootPath();
+    loadStyles(root + QLatin1String("/resource/styles/symbols.orx"), symbols_);
+    loadStyles(root + QLatin1String("/resource/symbols"), symbols_);
+    loadStyles(root + QLatin1String("/resource/styles/symbols_line_beg.orx"), symbolsBeg_);
+    loadStyles(root + QLatin1String("/resource/styles/symbols_line_end.orx"), symbolsEnd_);
+}
+
+void GFile::readObjects(GLoadSave &source)
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    UpdateLock lock;
+
+    QString text;
+    readStatus_ = source.load(text);
+    if (readStatus_ == ReadStatus::Unreadable)
+        kcLog(QStringLiteral("cannot read ") + KcLogger::escape(source.path())
+              + QStringLiteral(": the drawing stays empty and will not be saved over it"));
+
+    Records records = parseRecords(text);
+    text.clear();
+
+    for (const auto &record : records) {
+        const StoredAttr *gid = record->get("sys_GID");
+        if (gid && gid->getAsNUM())
+            gidCounter_ = std::max(gidCounter_, gid->getAsNUM()->intValue(0));
+    }
+
+    reading_ = true;
+    const StoredFactory &factory = StoredFactory::instance();
+    for (auto &record : records) {
+        factory.create(record.get(), this);
+        record.reset();
+    }
+    reading_ = false;
+
+    settleGlue();
+    modified_ = false;
+}
+
+QString GFile::drawingText() const
+{
+    QString text;
+    int index = 0;
+    for (const ObjectDisplable *object : objects_) {
+        if (index++ < firstSaved_)
+            continue;
+        StoredItem item;
+        object->save(&item, const_cast<GFile *>(this));
+        appendRecordText(text, item);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool GFile::writeObjects(const QString &path, QString *error)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!writeTextFile(absolute, drawingText(), error))
+        return false;
+    modified_ = false;
+    changeCounter_ = 0;
+    if (absolute == QFileInfo(path_).absoluteFilePath())
+        readStatus_ = ReadStatus::Read;   // what is there now is ours
+    return true;
+}
+
+bool GFile::maySaveOver(QString *error) const
+{
+    auto refuse = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("cannot save %1: %2").arg(path_, reason);
+        return false;
+    };
+    if (readStatus_ == ReadStatus::Unreadable)
+        return refuse(QStringLiteral("the file exists but could not be read"));
+    if (!loaded_ && readStatus_ != ReadStatus::Read && QFileInfo::exists(path_))
+        return refuse(QStringLiteral("the file exists and was not read"));
+    return true;
+}
+
+bool GFile::addObject(ObjectDisplable *object)
+{
+    ORX_ASSERT((object->parent_ == nullptr) || (object->parent_ == this));
+    if (!object->isInPool())
+        return false;
+    if (object->inFile_)
+        return true;
+    object->parent_ = this;
+    object->fileSlot_ = objects_.append(object);
+    object->inFile_ = true;
+    object->fileSeq_ = ++nextSeq_;
+    byGid_.insert(object->gid_, object);
+    for (int i = 0; i < object->points_.count(); ++i) {
+        if (ObPointRel *rel = object->points_.at(i)->asRel())
+            registerGlue(rel);
+    }
+    gidCounter_ = std::max(addToGid(gidCounter_, 1), addToGid(object->gid_, 1));
+    modified_ = true;
+    return true;
+}
+
+int GFile::nextGid()
+{
+    gidCounter_ = addToGid(gidCounter_, 1);
+    return gidCounter_;
+}
+
+int GFile::addToGid(int a, int b)
+{
+    const qint64 sum = qint64(a) + qint64(b);
+    return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+ObjectDisplable *GFile::findObject(int gid) const
+{
+    ObjectDisplable *first = nullptr;
+    for (auto it = byGid_.constFind(gid); it != byGid_.cend() && it.key() == gid; ++it) {
+        if (!first || it.value()->fileSeq_ < first->fileSeq_)
+            first = it.value();
+    }
+    return first;
+}
+
+bool GFile::removeObject(ObjectDisplable *object)
+{
+    if (!object->inFile_ || object->parent_ != this)
+        return false;
+    for (int i = 0; i < object->points_.count(); ++i) {
+        if (ObPointRel *rel = object->points_.at(i)->asRel())
+            unregisterGlue(rel);
+    }
+    byGid_.remove(object->gid_, object);
+    objects_.erase(object->fileSlot_);
+    object->inFile_ = false;
+    modified_ = true;
+    return true;
+}
+
+void GFile::registerGlue(ObPointRel *point)
+{
+    if (point->indexedIn_ == this)
+        return;
+    if (point->indexedIn_)
+        point->indexedIn_->unregisterGlue(point);
+    glued_.insert(point->objectGid_, point);
+    point->indexedIn_ = this;
+}
+
+void GFile::unregisterGlue(ObPointRel *point)
+{
+    if (point->indexedIn_ != this)
+        return;
+    glued_.remove(point->objectGid_, point);
+    point->indexedIn_ = nullptr;
+}
+
+QList<ObPointRel *> GFile::gluedTo(int gid) const
+{
+    QList<ObPointRel *> result;
+    for (auto it = glued_.constFind(gid); it != glued_.cend() && it.key() == gid; ++it)
+        result.append(it.value());
+    if (result.size() > 1) {
+        std::sort(result.begin(), result.end(), [](const ObPointRel *a, const ObPointRel *b) {
+            const ObjectDisplable *oa = a->ownerObject();
+            const ObjectDisplable *ob = b->ownerObject();
+            if (oa != ob)
+                return oa->fileSeq_ < ob->fileSeq_;
+            return oa->points_.indexOf(a) < oa->points_.indexOf(b);
+        });
+    }
+    return result;
+}
+
+void GFile::settleGlue()
+{
+    int unresolved = 0;
+    for (ObPointRel *point : qAsConst(glued_)) {
+        const ObjectDisplable *target = findObject(point->objectGid_);
+        if (!target || point->pointIndex_ < 0 || point->pointIndex_ >= target->points_.count()) {
+            ++unresolved;
+            continue;
+        }
+        point->offset_ = point->xy_ - target->points_.at(point->pointIndex_)->xy();
+        point->box_ = target->bound();
+    }
+    if (unresolved > 0)
+        kcLog(QStringLiteral("%1: %2 glued point(s) refer to a missing object or vertex "
+                             "and stay where they are")
+                  .arg(KcLogger::escape(path_)).arg(unresolved));
+}
+
+void GFile::forgetAllGlue()
+{
+    for (ObPointRel *point : qAsConst(glued_))
+        point->indexedIn_ = nullptr;
+    glued_.clear();
+}
+
+void GFile::unload()
+{
+    loaded_ = false;
+    readStatus_ = ReadStatus::NoPath;
+    UpdateLock lock;
+    forgetAllGlue();
+    byGid_.clear();
+    std::list<ObjectDisplable *> objects;
+    objects.swap(objects_.list_);
+    objects_.clear();
+    for (ObjectDisplable *object : objects) {
+        object->inFile_ = false;
+        object->parent_ = nullptr;
+        delete object;
+    }
+}
+
+void GFile::unloadIfLoaded()
+{
+    if (loaded_)
+        unload();
+}
+
+void GFile::close()
+{
+    if (isActive()) {
+        delete ActiveFile::current_;
+        ActiveFile::current_ = nullptr;
+    }
+    unloadIfLoaded();
+    delete this;
+}
+
+void GFile::refreshObjects()
+{
+    UpdateLock lock;
+    for (ObjectDisplable *object : objects_)
+        object->modifiedSet();
+}
+
+QString GFile::fileName() const
+{
+    return QFileInfo(path_).fileName();
+}
+
+bool GFile::isActive() const
+{
+    return ActiveFile::current_ && ActiveFile::current_->file_ == this;
+}
+
+QPointF GFile::toGlobal(const QPointF &point) const
+{
+    double x = point.x();
+    double y = point.y();
+    if (mirrorY_)
+        y = -y;
+    if (mirrorX_)
+        x = -x;
+    if (scale_ != 1.0) {
+        x *= scale_;
+        y *= scale_;
+    }
+    if (angle_.radians() != 0.0) {
+        const Vector2F v = Vector2F(x, y).rotated(angle_);
+        x = v.x();
+        y = v.y();
+    }
+    return QPointF(x + offset_.x(), y + offset_.y());
+}
+
+QPointF GFile::toLocal(const QPointF &point) const
+{
+    double x = point.x() - offset_.x();
+    double y = point.y() - offset_.y();
+    if (angle_.radians() != 0.0) {
+        const Vector2F v = Vector2F(x, y).rotated(Angle::fromRadians(-angle_.radians()));
+        x = v.x();
+        y = v.y();
+    }
+    if (scale_ != 1.0 && scale_ != 0.0 && std::isfinite(scale_)) {
+        x /= scale_;
+        y /= scale_;
+    }
+    if (mirrorX_)
+        x = -x;
+    if (mirrorY_)
+        y = -y;
+    return QPointF(x, y);
+}
+
+void loadStyles(const QString &path, StyleCol &library)
+{
+    library.loadPath(path);
+}
+
+} // namespace Orx

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "OrxEntityList.h"
+#include "OrxRefCol.h"
+
+#include <QPointF>
+
+namespace Orx {
+
+class Canvas;
+class GObject;
+
+// One object as shown by one collection, with the entities the object
+// produced for it. The reference deletes those entities; the object deletes
+// its references when it is destroyed.
+class Ref
+{
+public:
+    // Enters itself in the object's references; no owner until a
+    // collection adds it.
+    explicit Ref(GObject *object);
+    Ref(const Ref &) = delete;
+    Ref &operator=(const Ref &) = delete;
+    // Deletes its entities and leaves its object and its collection.
+    virtual ~Ref();
+
+    // Replaces the entities: in a scene the object displays itself anew
+    // into the scene's entity pack; elsewhere (the selection) it holds none.
+    virtual void regenerate();
+    // Detaches and deletes every entity.
+    void clearEntities();
+
+    // Whether the point hits the object on the canvas: the object's own
+    // answer when it gives one, else its point and line entities.
+    bool identify(const Canvas &canvas, const QPointF &point) const;
+
+    GObject *object() const { return object_; }
+    RefCol *owner() const { return owner_; }
+    const EntityList &entities() const { return entities_; }
+
+private:
+    friend class GObject;
+    friend class RefCol;
+
+    GObject *object_;
+    EntityList entities_;
+    RefCol *owner_ = nullptr;
+    RefList::Nodes::iterator node_ {};   // in owner_'s list
+};
+
+} // namespace Orx

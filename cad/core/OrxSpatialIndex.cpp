@@ -1,0 +1,355 @@
+#include "OrxSpatialIndex.h"
+
+#include "OrxCmdCad.h"
+#include "OrxEntityImage.h"
+#include "OrxEntityLinear.h"
+#include "OrxGFile.h"
+#include "OrxObPoint.h"
+#include "OrxObjectDisplable.h"
+#include "OrxRef.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace Orx {
+
+namespace {
+
+// Below this many placed boxes a rebuild would not pay: every query walks
+// the few members of a level anyway.
+constexpr int minRebuild = 256;
+constexpr int minLevel = -60;
+constexpr int maxLevel = 60;
+
+bool isFinite(const Box2 &box)
+{
+    return !box.isEmpty() && std::isfinite(box.minX()) && std::isfinite(box.maxX())
+        && std::isfinite(box.minY()) && std::isfinite(box.maxY());
+}
+
+void extendFinite(Box2 &box, const QPointF &p)
+{
+    if (std::isfinite(p.x()) && std::isfinite(p.y()))
+        box.extend(Point2F(p));
+}
+
+int cellIndex(double v, int level)
+{
+    const double c = std::floor(std::ldexp(v, -level));
+    if (!(c > INT_MIN))
+        return INT_MIN;
+    if (!(c < INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(c);
+}
+
+unsigned long long cellKey(int ix, int iy)
+{
+    return (static_cast<unsigned long long>(static_cast<unsigned int>(ix)) << 32)
+        | static_cast<unsigned int>(iy);
+}
+
+// The smallest power-of-two exponent whose length is at least v (> 0).
+int exponentCovering(double v)
+{
+    int e = 0;
+    std::frexp(v, &e);   // v = m * 2^e, 0.5 <= m < 1
+    return e;
+}
+
+// The value at the fraction q of the sorted values (reorders them).
+double quantile(std::vector<double> &values, double q)
+{
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(q * (values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+} // namespace
+
+SpatialIndex::SpatialIndex() = default;
+
+SpatialIndex::~SpatialIndex()
+{
+    for (const auto &item : entries_)
+        CmdCad::forgetCandidate(item.second.object);
+}
+
+SpatialIndex *SpatialIndex::of(RefCol *collection)
+{
+    if (!collection)
+        return nullptr;
+    if (RefColWatcher *watcher = collection->watcher())
+        return dynamic_cast<SpatialIndex *>(watcher);
+    auto *index = new SpatialIndex;
+    collection->setWatcher(index);
+    for (Ref *ref : collection->refs())
+        index->refAdded(ref);
+    return index;
+}
+
+void SpatialIndex::refAdded(Ref *ref)
+{
+    if (!ref || entries_.count(ref))
+        return;
+    Entry &entry = entries_[ref];
+    entry.ref = ref;
+    entry.object = ref->object();
+    entry.seq = nextSeq_++;
+    measure(entry);
+    place(entry);
+}
+
+void SpatialIndex::refRemoved(Ref *ref)
+{
+    const auto it = entries_.find(ref);
+    if (it == entries_.end())
+        return;
+    CmdCad::forgetCandidate(it->second.object);
+    unplace(it->second);
+    entries_.erase(it);
+    rebuildIfSparse();
+}
+
+void SpatialIndex::refRegenerated(Ref *ref)
+{
+    const auto it = entries_.find(ref);
+    if (it == entries_.end()) {
+        refAdded(ref);
+        return;
+    }
+    Entry &entry = it->second;
+    const Box2 old = entry.box;
+    const bool oldScale = entry.scaleDependent;
+    measure(entry);
+    if (entry.box == old && entry.scaleDependent == oldScale)
+        return;
+    // Measured anew above; place() goes by the new values.
+    const Box2 fresh = entry.box;
+    const bool freshScale = entry.scaleDependent;
+    entry.box = old;
+    entry.scaleDependent = oldScale;
+    unplace(entry);
+    entry.box = fresh;
+    entry.scaleDependent = freshScale;
+    place(entry);
+}
+
+void SpatialIndex::measure(Entry &entry) const
+{
+    Box2 box;
+    bool scaleDependent = false;
+    if (const auto *object = dynamic_cast<const ObjectDisplable *>(entry.ref->object())) {
+        box.extend(object->bound());
+        // Vertices by their drawing positions: what snapping looks at.
+        const int n = object->obPointCount();
+        for (int i = 0; i < n; ++i) {
+            if (const ObPoint *p = object->obPoint(i))
+                extendFinite(box, object->parent_ ? object->parent_->toGlobal(p->xy()) : p->xy());
+        }
+        const int snaps = object->snapCount();
+        for (int i = 0; i < snaps; ++i)
+            extendFinite(box, object->snapPoint(i));
+    }
+    for (const Entity *entity : entry.ref->entities()) {
+        if (const auto *line = dynamic_cast<const EntityLinear *>(entity)) {
+            for (const Point2F &p : line->points_.points())
+                extendFinite(box, p);
+            continue;
+        }
+        if (isFinite(entity->bound_))
+            box.extend(entity->bound_);
+        if (!dynamic_cast<const EntityImage *>(entity))
+            scaleDependent = true;
+    }
+    entry.box = box;
+    entry.scaleDependent = scaleDependent;
+}
+
+int SpatialIndex::levelFor(const Box2 &box) const
+{
+    const double size = std::max(box.width(), box.height());
+    const int level = size > 0 ? exponentCovering(size) : floor_;
+    return std::min(std::max(level, floor_), maxLevel);
+}
+
+void SpatialIndex::place(Entry &entry)
+{
+    if (entry.scaleDependent)
+        scaleDependent_[entry.seq] = &entry;
+    const double size = std::max(entry.box.width(), entry.box.height());
+    if (!isFinite(entry.box) || !(size <= std::ldexp(1.0, maxLevel))) {
+        unbounded_[entry.seq] = &entry;
+        entry.slot = -1;
+        return;
+    }
+    extent_.extend(entry.box);
+    entry.level = levelFor(entry.box);
+    Level &level = levels_[entry.level];
+    entry.slot = static_cast<int>(level.members.size());
+    level.members.push_back(&entry);
+    const int x0 = cellIndex(entry.box.minX(), entry.level), x1 = cellIndex(entry.box.maxX(), entry.level);
+    const int y0 = cellIndex(entry.box.minY(), entry.level), y1 = cellIndex(entry.box.maxY(), entry.level);
+    for (long long x = x0; x <= x1; ++x) {
+        for (long long y = y0; y <= y1; ++y)
+            level.cells[cellKey(static_cast<int>(x), static_cast<int>(y))].push_back(&entry);
+    }
+    ++placed_;
+    if (placed_ >= minRebuild && placed_ > 2 * placedAtBuild_) {
+        chooseFloor();
+    }
+}
+
+void SpatialIndex::unplace(Entry &entry)
+{
+    if (entry.scaleDependent)
+        scaleDependent_.erase(entry.seq);
+    if (entry.slot < 0) {
+        unbounded_.erase(entry.seq);
+        return;
+    }
+    Level &level = levels_[entry.level];
+    Entry *last = level.members.back();
+    level.members[entry.slot] = last;
+    last->slot = entry.slot;
+    level.members.pop_back();
+    const int x0 = cellIndex(entry.box.minX(), entry.level), x1 = cellIndex(entry.box.maxX(), entry.level);
+    const int y0 = cellIndex(entry.box.minY(), entry.level), y1 = cellIndex(entry.box.maxY(), entry.level);
+    for (long long x = x0; x <= x1; ++x) {
+        for (long long y = y0; y <= y1; ++y) {
+            const auto cell = level.cells.find(cellKey(static_cast<int>(x), static_cast<int>(y)));
+            if (cell == level.cells.end())
+                continue;
+            std::vector<Entry *> &list = cell->second;
+            const auto at = std::find(list.begin(), list.end(), &entry);
+            if (at != list.end()) {
+                *at = list.back();
+                list.pop_back();
+            }
+            if (list.empty())
+                level.cells.erase(cell);
+        }
+    }
+    if (level.members.empty())
+        levels_.erase(entry.level);
+    entry.slot = -1;
+    --placed_;
+}
+
+void SpatialIndex::rebuildIfSparse()
+{
+    if (placedAtBuild_ >= minRebuild && placed_ < placedAtBuild_ / 4)
+        chooseFloor();
+}
+
+void SpatialIndex::chooseFloor()
+{
+    // The finest cells follow the mean spacing of the boxes' centres, taken
+    // between the 10 % and 90 % quantiles so that a few far-off objects do
+    // not coarsen the whole grid.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    xs.reserve(placed_);
+    ys.reserve(placed_);
+    for (const auto &level : levels_) {
+        for (const Entry *entry : level.second.members) {
+            xs.push_back(entry->box.center().x());
+            ys.push_back(entry->box.center().y());
+        }
+    }
+    const double n = static_cast<double>(xs.size());
+    double spacing = 1.0;
+    if (n > 1) {
+        const double qx = quantile(xs, 0.9) - quantile(xs, 0.1);
+        const double qy = quantile(ys, 0.9) - quantile(ys, 0.1);
+        if (qx > 0 && qy > 0)
+            spacing = std::sqrt(qx * qy / (0.64 * n));
+        else if (qx > 0 || qy > 0)
+            spacing = std::max(qx, qy) / (0.8 * n);
+    }
+    int floor = std::isfinite(spacing) && spacing > 0 ? exponentCovering(spacing) : 0;
+    floor = std::min(std::max(floor, minLevel), maxLevel);
+
+    std::vector<Entry *> all;
+    all.reserve(placed_);
+    for (const auto &level : levels_)
+        all.insert(all.end(), level.second.members.begin(), level.second.members.end());
+    levels_.clear();
+    extent_ = Box2();
+    floor_ = floor;
+    placed_ = 0;
+    placedAtBuild_ = static_cast<int>(all.size());
+    for (Entry *entry : all) {
+        if (entry->scaleDependent)
+            scaleDependent_.erase(entry->seq);
+        place(*entry);
+    }
+}
+
+QVector<Ref *> SpatialIndex::refsMeeting(const Box2 &box) const
+{
+    return query(box, false);
+}
+
+QVector<Ref *> SpatialIndex::refsToHitTest(const Box2 &box) const
+{
+    return query(box, true);
+}
+
+QVector<Ref *> SpatialIndex::query(const Box2 &box, bool withScaleDependent) const
+{
+    ++stamp_;
+    std::vector<const Entry *> found;
+    auto take = [&](const Entry *entry) {
+        if (entry->stamp != stamp_) {
+            entry->stamp = stamp_;
+            found.push_back(entry);
+        }
+    };
+    for (const auto &item : levels_) {
+        const int l = item.first;
+        const Level &level = item.second;
+        const int x0 = cellIndex(box.minX(), l), x1 = cellIndex(box.maxX(), l);
+        const int y0 = cellIndex(box.minY(), l), y1 = cellIndex(box.maxY(), l);
+        const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
+        if (!(cells <= double(level.members.size()))) {
+            for (const Entry *entry : level.members) {
+                if (entry->box.intersects(box))
+                    take(entry);
+            }
+            continue;
+        }
+        for (long long x = x0; x <= x1; ++x) {
+            for (long long y = y0; y <= y1; ++y) {
+                const auto cell = level.cells.find(cellKey(static_cast<int>(x), static_cast<int>(y)));
+                if (cell == level.cells.end())
+                    continue;
+                for (const Entry *entry : cell->second) {
+                    if (entry->stamp != stamp_ && entry->box.intersects(box))
+                        take(entry);
+                }
+            }
+        }
+    }
+    for (const auto &item : unbounded_)
+        take(item.second);
+    if (withScaleDependent) {
+        for (const auto &item : scaleDependent_)
+            take(item.second);
+    }
+    std::sort(found.begin(), found.end(), [](const Entry *a, const Entry *b) { return a->seq < b->seq; });
+    QVector<Ref *> refs;
+    refs.reserve(static_cast<int>(found.size()));
+    for (const Entry *entry : found)
+        refs.append(entry->ref);
+    return refs;
+}
+
+Box2 SpatialIndex::indexedBox(const Ref *ref) const
+{
+    const auto it = entries_.find(ref);
+    return it == entries_.end() ? Box2() : it->second.box;
+}
+
+} // namespace Orx
