@@ -45,8 +45,9 @@ bool isPickable(const ObjectDisplable *object, Filter *filter, bool selected)
 
 QList<CmdCad *> &CmdCad::living()
 {
-    static QList<CmdCad *> commands;
-    return commands;
+    // Never destroyed: scenes may still go during static destruction.
+    static auto *commands = new QList<CmdCad *>;
+    return *commands;
 }
 
 void CmdCad::forgetCandidate(const GObject *object)

@@ -18,6 +18,8 @@ namespace Orx {
 // move a preview update.
 class WidgetInteract : public Widget
 {
+    Q_OBJECT
+
 public:
     // A drag starts once the cursor is more than this far (squared, in
     // pixels) from the press.

@@ -42,6 +42,13 @@ TEST_F(ViewTest, LeftClickEntersTheRoundedPixelsModelPoint)
     EXPECT_EQ(rec_->points, 5);
 }
 
+TEST_F(ViewTest, ViewIsAQtObjectOfItsOwnClass)
+{
+    QWidget *widget = view_;
+    EXPECT_EQ(qobject_cast<WidgetInteract *>(widget), static_cast<WidgetInteract *>(view_));
+    EXPECT_STREQ(widget->metaObject()->className(), "Orx::WidgetInteract");
+}
+
 TEST_F(ViewTest, ModelPointTakesTheMarginsIntoAccount)
 {
     view_->marginLeft_ = 10;
