@@ -18,7 +18,7 @@ function(cadorx_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# One test executable per test folder; every TEST becomes its own CTest case.
+# One test executable per test folder.
 function(cadorx_test name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -32,8 +32,10 @@ function(cadorx_test name)
     target_compile_definitions(${name} PRIVATE
         CADORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         CADORX_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 120)
+    # One CTest case per executable: every test process starts a Qt
+    # application, and starting one per TEST would cost more than the tests.
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 900)
 endfunction()
