@@ -8,6 +8,7 @@
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadSettings.h"
+#include "OrxCmds_output.h"
 #include "OrxDisplayCol.h"
 #include "OrxStoredNumber.h"
 
@@ -54,6 +55,7 @@ const Registration cadCommands[] = {
     {"cad_set_text_bold", &S::cad_set_text_bold},
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
+    {"cad_print", &Cmds_output::cad_print},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
     {"cad_set_papper_width_in_mm", &S::cad_set_papper_width_in_mm},

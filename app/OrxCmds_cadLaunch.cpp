@@ -1,6 +1,7 @@
 #include "OrxCmds_cadLaunch.h"
 
 #include "KcCmdEngine.h"
+#include "OrxCmd_draw_line.h"
 
 #include <initializer_list>
 
@@ -33,7 +34,9 @@ void Cmds_cadLaunch::registerMoveLauncher()
 
 void Cmds_cadLaunch::registerDrawLaunchers()
 {
-    registerAll({});
+    registerAll({
+        {"cmd_cad_draw_line", &launchCmdWithResult<Cmd_draw_line, &Cmds_cadLaunch::drawLineResult>},
+    });
 }
 
 void Cmds_cadLaunch::registerImageTextLaunchers()

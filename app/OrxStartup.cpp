@@ -10,6 +10,7 @@
 #include "OrxCmds_cadFile.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_htmlView.h"
+#include "OrxCmds_output.h"
 #include "OrxCom.h"
 #include "OrxEasyViewCad.h"
 #include "OrxObjectPrototypes.h"
@@ -91,7 +92,7 @@ void Startup::registerCommands()
     // The shell's panel builders join here, before the CAD layer.
     Cmds_cad::registerCommands();
     registerFileGroup();
-    // The professional drawing commands ("cad_pro") come last.
+    Cmds_output::registerProCommands();
 }
 
 void Startup::fillObjectFactory()

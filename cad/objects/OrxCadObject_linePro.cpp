@@ -150,7 +150,9 @@ int CadObject_linePro::load(StoredItem *item, GFile *file)
 
 Style *CadObject_linePro::sharedLineStyle(const Color &color, double width, const QByteArray &lineType)
 {
-    static std::map<std::pair<quint64, quint64>, Style *> styles;
+    // Never destroyed: entities may still show the styles while static
+    // objects go at exit.
+    static auto &styles = *new std::map<std::pair<quint64, quint64>, Style *>();
     const int type = Style::lineTypeFromName(QString::fromUtf8(lineType));
     quint64 widthBits = 0;
     static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");

@@ -1,5 +1,6 @@
 #include "CommandRun.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_draw_line.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_void.h"
 #include "OrxCmd_zoomBox.h"
@@ -47,6 +48,19 @@ TEST_F(Launchers, ViewLaunchersReplaceTheStack)
     runCommandLine("cmd_view_zoomrect");
     ASSERT_EQ(cmdQueue->stack_.count(), 1);
     EXPECT_NE(dynamic_cast<Cmd_zoomBox *>(cmdQueue->active()), nullptr);
+}
+
+TEST_F(Launchers, LineLauncherStartsAfreshAndOffersTheOrthoSwitch)
+{
+    for (int run = 0; run < 2; ++run) {
+        const CommandOutcome outcome = runCommandLine("cmd_cad_draw_line");
+        EXPECT_FALSE(outcome.hasError);
+        EXPECT_EQ(outcome.result, QStringLiteral("<br><a href='kcview:://#cad_set_ortho'>[ortho]</a>"));
+        ASSERT_EQ(cmdQueue->stack_.count(), 1);
+        auto *line = dynamic_cast<Cmd_draw_line *>(cmdQueue->active());
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->heldPoints().isEmpty());
+    }
 }
 
 TEST_F(Launchers, AliasesDoNothing)

@@ -52,6 +52,7 @@ class Startup_ : public ::testing::Test
 protected:
     void SetUp() override
     {
+        savedQueue_ = currentQueue;
         KcCmdEngine::instance()->resetForTesting();
         CmdQueue::registerCommands();
         CadSettings::instance()->reset();
@@ -60,11 +61,14 @@ protected:
     void TearDown() override
     {
         EasyViewCad::destroyInstance();
-        currentQueue = nullptr;
+        currentQueue = savedQueue_;
+        cmdQueue->setTentative(nullptr);
         CadSettings::instance()->reset();
         setRootPath(QString());
         KcCmdEngine::instance()->resetForTesting();
     }
+
+    Queue *savedQueue_ = nullptr;
 };
 
 } // namespace
@@ -113,6 +117,9 @@ TEST_F(Startup_, CommandGroupsWithTheirCategoriesAndRefreshFlags)
         {"alias", "cad", true},
         {"alias_print", "cad", true},
         {"cad_set_afile_transf_flipy", "cad", true},
+        {"cmd_cad_draw_line", "cad", true},
+        {"cad_print", "cad", true},
+        {"cad_export_dxf", "cad_pro", true},
     };
     for (const auto &e : expected) {
         SCOPED_TRACE(e.name);

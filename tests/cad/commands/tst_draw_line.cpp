@@ -1,5 +1,6 @@
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
+#include "KcLogger.h"
 #include "OrxActiveFile.h"
 #include "OrxCadAttrCol.h"
 #include "OrxCadLine.h"
@@ -43,6 +44,14 @@ int testXy(void *, KcArgCol &args)
     return 0;
 }
 
+// Keeps the engine's log lines out of standard output, where the command
+// writes its trace.
+class QuietLog : public KcLogger
+{
+public:
+    void log(const char *) override { takeStreamed(); }
+};
+
 // A view of 400 by 200 pixels, one pixel per model unit, showing a scene of
 // every object, a drawing file active and the draw-line command started.
 class DrawLine : public ::testing::Test
@@ -55,6 +64,7 @@ protected:
         KcCmdEngine::instance()->resetForTesting();
         CmdQueue::registerCommands();
         KcCmdEngine::instance()->registerCmd("xy", testXy, "cad");
+        kcSetLogger(&log_);
         CadSettings::instance()->reset();
         CadAttrCol::instance()->reset();
         cmdQueue->setTentative(nullptr);
@@ -85,6 +95,7 @@ protected:
         CadSettings::instance()->reset();
         CadAttrCol::instance()->reset();
         KcCmdEngine::instance()->resetForTesting();
+        kcSetLogger(nullptr);
         GObjectPool::instance().resetForTests();
         setRootPath(QString());
     }
@@ -96,6 +107,7 @@ protected:
     CadLine *lineAt(int i) const { return dynamic_cast<CadLine *>(file_->objects_.get(i)); }
     EntityPack *pack() const { return scene_->pack(); }
 
+    QuietLog log_;
     QTemporaryDir dir_;
     std::unique_ptr<GFileObjects> file_;
     std::unique_ptr<Scene> scene_;
@@ -286,6 +298,25 @@ TEST_F(DrawLine, APreviewChangesNothingInTheModel)
     EXPECT_EQ(scene_->count(), 0);
     EXPECT_EQ(pack()->staticLayer_.count(), staticEntities);
     EXPECT_EQ(view_->bitmap_->renderCount(), renders);
+}
+
+TEST_F(DrawLine, APreviewOutlivesTheFileAndTheCommandItWasMadeFor)
+{
+    CadAttrCol::instance()->symbolBeg_.set("arrow");
+    CadAttrCol::instance()->symbolEnd_.set("dot");
+    view_->show();
+    point(10, 10);
+    move(40, 30);
+    ASSERT_EQ(pack()->dynamicLayer_.count(), 5);
+
+    // The drawing closes while its preview is still shown, then another
+    // command replaces this one: the overlay still paints.
+    ActiveFile::set(nullptr);
+    file_.reset();
+    view_->grab();
+    cmdQueue->push(new Cmd_void, false);
+    view_->grab();
+    EXPECT_EQ(pack()->dynamicLayer_.count(), 5);
 }
 
 // A line (10, 10)-(50, 10) in the file, the CAD snapping engine installed:

@@ -1,0 +1,253 @@
+// Rendering a drawing of 100,000 lines into a 1920x1080 image, once fitted
+// and once zoomed so that a hundredth of it shows: the zoomed render should
+// cost at most a tenth of the full one, since entities off the image are
+// skipped and dashes and symbols are made only where they can show.
+//
+// Regenerating the entities of 1,000 objects in scenes of 10,000 and
+// 100,000 objects: an entity leaves its layer in O(1), so the larger scene
+// should cost at most about three times what the smaller one costs.
+
+#include "OrxActiveFile.h"
+#include "OrxCadLine.h"
+#include "OrxCadObject_linePro.h"
+#include "OrxDisplay.h"
+#include "OrxDisplayBmp.h"
+#include "OrxGFileObjects.h"
+#include "OrxGObjectPool.h"
+#include "OrxObjectPrototypes.h"
+#include "OrxRef.h"
+#include "OrxScene.h"
+#include "OrxUpdateLock.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace Orx;
+
+namespace {
+
+constexpr int imageWidth = 1920;
+constexpr int imageHeight = 1080;
+
+// A display that renders into its cached image only, at a fixed pixel size.
+class OffscreenDisplay : public Display
+{
+public:
+    OffscreenDisplay(int width, int height)
+        : Display(Point2F(0, 0), 0.001), width_(width), height_(height)
+    {
+    }
+
+    int pixelWidth() const override { return width_; }
+    int pixelHeight() const override { return height_; }
+    Vector2F viewSize() const override
+    {
+        const double f = std::fabs(scale_) * ppm_;
+        return Vector2F(width_ / f, height_ / f);
+    }
+
+private:
+    int width_;
+    int height_;
+};
+
+// A file of n lines of about 8 units, one per cell of a 10-unit grid that is
+// as wide as the image's aspect asks, in random directions. A quarter are
+// plain solid lines, a quarter plain dashed ones, a quarter solid lines with
+// an arrow and a dot, a quarter dashed lines with a tick at their end.
+struct Drawing
+{
+    explicit Drawing(int n)
+    {
+        file = std::make_unique<GFileObjects>(dir.path() + "/render.zrd");
+        scene = std::make_unique<Scene>();
+        GObjectPool::instance().addRefCol(scene.get());
+        ActiveFile::set(file.get());
+
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+        std::uniform_real_distribution<double> jitter(-1, 1);
+        const int columns = std::max(1, int(std::lround(std::sqrt(n * double(imageWidth) / imageHeight))));
+        {
+            UpdateLock lock;
+            for (int i = 0; i < n; ++i) {
+                const QPointF centre((i % columns) * 10.0 + 5 + jitter(random),
+                                     (i / columns) * 10.0 + 5 + jitter(random));
+                const double a = turn(random);
+                const QPointF half(4 * std::cos(a), 4 * std::sin(a));
+                const QList<QPointF> points {centre - half, centre + half};
+                switch (i % 4) {
+                case 0:
+                    new CadObject_linePro(points, file.get(), 0, "solid");
+                    break;
+                case 1:
+                    new CadObject_linePro(points, file.get(), 0, "dashed");
+                    break;
+                case 2: {
+                    auto *line = new CadLine(points, file.get(), 0);
+                    line->symbolBeg_ = "arrow";
+                    line->symbolEnd_ = "dot";
+                    break;
+                }
+                default: {
+                    auto *line = new CadLine(points, file.get(), 0);
+                    line->style_ = "dashed";
+                    line->symbolEnd_ = "tick";
+                    break;
+                }
+                }
+            }
+        }
+        // Attached after the lines, so that building them renders nothing.
+        view = new OffscreenDisplay(imageWidth, imageHeight);
+        scene->pack()->addDisplay(view);
+        bound = file->bound();
+    }
+    ~Drawing()
+    {
+        ActiveFile::set(nullptr);
+        file.reset();
+        scene.reset(); // the view with it
+    }
+
+    // The whole drawing in the image.
+    void fit() { view->fitToBox(bound); }
+    // A tenth of the fitted view's width and height, about its centre.
+    void zoomToCentre()
+    {
+        fit();
+        const Vector2F size = view->viewSize();
+        const Point2F centre(view->origin().x() + size.x() / 2, view->origin().y() + size.y() / 2);
+        view->setScale(view->scale() * 10);
+        const Vector2F zoomed = view->viewSize();
+        view->setOrigin(Point2F(centre.x() - zoomed.x() / 2, centre.y() - zoomed.y() / 2));
+    }
+
+    int entityCount() const { return scene->pack()->staticLayer_.count(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<GFileObjects> file;
+    std::unique_ptr<Scene> scene;
+    OffscreenDisplay *view = nullptr; // owned by the scene's pack
+    Box2 bound;
+};
+
+// One drawing at a time: every scene shows the objects of every file, so a
+// second drawing would add its lines to the first one's scene.
+Drawing &drawing(int n)
+{
+    static std::unique_ptr<Drawing> d;
+    static int size = -1;
+    if (!d || size != n) {
+        d.reset();
+        d = std::make_unique<Drawing>(n);
+        size = n;
+    }
+    return *d;
+}
+
+void render(benchmark::State &state, Drawing &d)
+{
+    DisplayBmp *bitmap = d.view->bitmap_;
+    for (auto _ : state) {
+        bitmap->render();
+        benchmark::ClobberMemory();
+    }
+    if (!bitmap->pixmap_ || bitmap->pixmap_->width() != imageWidth
+        || bitmap->pixmap_->height() != imageHeight)
+        state.SkipWithError("no image of the display's size");
+    state.counters["entities"] = d.entityCount();
+    state.counters["objects"] = d.file->objects_.count();
+}
+
+void BM_RenderFull(benchmark::State &state)
+{
+    Drawing &d = drawing(int(state.range(0)));
+    d.fit();
+    render(state, d);
+}
+
+void BM_RenderZoomed(benchmark::State &state)
+{
+    Drawing &d = drawing(int(state.range(0)));
+    d.zoomToCentre();
+    render(state, d);
+}
+
+// The references of 1,000 objects spread over the scene, in random order.
+std::vector<Ref *> someRefs(const Drawing &d, int count)
+{
+    std::vector<Ref *> refs(d.scene->refs().begin(), d.scene->refs().end());
+    std::shuffle(refs.begin(), refs.end(), std::mt19937(11));
+    refs.resize(std::min<size_t>(refs.size(), size_t(count)));
+    return refs;
+}
+
+// Each reference drops its entities (they leave the pack's layer) and its
+// object displays itself into the pack anew.
+void BM_Regenerate1000(benchmark::State &state)
+{
+    Drawing &d = drawing(int(state.range(0)));
+    const std::vector<Ref *> refs = someRefs(d, 1000);
+    const int before = d.entityCount();
+    for (auto _ : state) {
+        for (Ref *ref : refs)
+            ref->regenerate();
+    }
+    if (d.entityCount() != before)
+        state.SkipWithError("regeneration changed the number of entities");
+    state.counters["entities"] = before;
+    state.SetItemsProcessed(state.iterations() * int64_t(refs.size()));
+}
+
+// The same through the model: 1,000 objects marked changed in one update
+// lock, which regenerates them in every scene. The view is detached, so
+// that the re-render at the end of the lock is not measured.
+void BM_ModifiedSet1000(benchmark::State &state)
+{
+    Drawing &d = drawing(int(state.range(0)));
+    d.scene->pack()->removeDisplay(d.view);
+    std::vector<ObjectDisplable *> objects(d.file->objects_.begin(), d.file->objects_.end());
+    std::shuffle(objects.begin(), objects.end(), std::mt19937(13));
+    objects.resize(std::min<size_t>(objects.size(), 1000));
+    for (auto _ : state) {
+        UpdateLock lock;
+        for (ObjectDisplable *object : objects)
+            object->modifiedSet();
+    }
+    d.scene->pack()->addDisplay(d.view);
+    state.counters["entities"] = d.entityCount();
+    state.SetItemsProcessed(state.iterations() * int64_t(objects.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_RenderFull)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderZoomed)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regenerate1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModifiedSet1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Images need a GUI application; the resource root (the line-end symbols)
+// is found from the executable's folder.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerObjectPrototypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
