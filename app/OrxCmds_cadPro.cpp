@@ -11,9 +11,6 @@ namespace Orx {
 void Cmds_cadPro::registerCommands()
 {
     KcCmdEngine *engine = KcCmdEngine::instance();
-    // In the group's order: cad_draw_line_pro, cad_export_dxf,
-    // cad_import_dxf, cad_draw_arc, cad_draw_arc2, cad_set_line_style,
-    // cmd_cad_export_svg.
     engine->registerCmd("cad_set_line_style", &cad_set_line_style, "cad_pro");
 }
 

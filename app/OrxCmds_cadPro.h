@@ -4,14 +4,13 @@ class KcArgCol;
 
 namespace Orx {
 
-// The "cad_pro" group: the constrained line, the arcs, the line-style
-// setting and the DXF and SVG exchange. Start-up registers it last, after
-// the file commands; a command joins registerCommands() once it is built.
+// Commands of the "cad_pro" group that belong to no exchange or drawing
+// command: the line-style setting. Start-up registers them last, right
+// after Cmds_output::registerProCommands(), which keeps the group's order.
 class Cmds_cadPro
 {
 public:
-    // The built commands of the group, category "cad_pro", late refresh
-    // on, in the group's order.
+    // "cad_set_line_style", category "cad_pro", late refresh on.
     static void registerCommands();
 
     // The current line style becomes argument 1 as it is written (a name

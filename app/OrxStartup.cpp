@@ -5,16 +5,19 @@
 #include "KcExecute.h"
 #include "KcObjectRegistry.h"
 #include "KcScript.h"
+#include "OrxActiveCommandPanels.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmds_cad.h"
 #include "OrxCmds_cadFile.h"
 #include "OrxCmds_cadLaunch.h"
+#include "OrxCmds_cadPro.h"
 #include "OrxCmds_htmlView.h"
 #include "OrxCmds_output.h"
 #include "OrxCom.h"
 #include "OrxEasyViewCad.h"
 #include "OrxObjectPrototypes.h"
 #include "OrxTentativeImplementationCad.h"
+#include "OrxToolboxPanels.h"
 
 #include <QApplication>
 
@@ -90,9 +93,13 @@ void Startup::registerCommands()
     KcCmds_cmdEx::registerCmds();
     Cmds_htmlView::registerCommands();
     // The shell's panel builders join here, before the CAD layer.
+    ToolboxPanels::registerToolbarCommands();
+    ActiveCommandPanels::registerCommands();
+    ToolboxPanels::registerCadToolbarCommand();
     Cmds_cad::registerCommands();
     registerFileGroup();
     Cmds_output::registerProCommands();
+    Cmds_cadPro::registerCommands();
 }
 
 void Startup::fillObjectFactory()

@@ -17,6 +17,7 @@
 #include "OrxObjectPrototypes.h"
 #include "OrxRef.h"
 #include "OrxScene.h"
+#include "OrxStyle.h"
 #include "OrxUpdateLock.h"
 
 #include <QApplication>
@@ -155,8 +156,25 @@ Drawing &drawing(int n)
     return *d;
 }
 
+// The end symbols come from the resource root: without it the lines would
+// be drawn bare and the figures would mean less.
+bool hasEndSymbols(benchmark::State &state, const Drawing &d)
+{
+    for (const char *name : {"arrow", "dot", "tick"}) {
+        const Style *beg = d.file->symbolsBeg_.find(name);
+        const Style *end = d.file->symbolsEnd_.find(name);
+        if (!(beg && beg->name() == name) && !(end && end->name() == name)) {
+            state.SkipWithError("the line-end symbols were not found: build cadorx_resources");
+            return false;
+        }
+    }
+    return true;
+}
+
 void render(benchmark::State &state, Drawing &d)
 {
+    if (!hasEndSymbols(state, d))
+        return;
     DisplayBmp *bitmap = d.view->bitmap_;
     for (auto _ : state) {
         bitmap->render();

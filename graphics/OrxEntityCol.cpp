@@ -26,6 +26,7 @@ void EntityCol::add(Entity *entity)
         first_ = entity;
     last_ = entity;
     ++count_;
+    ++version_;
 }
 
 void EntityCol::remove(Entity *entity)
@@ -49,6 +50,7 @@ void EntityCol::unlink(Entity *entity)
     entity->colPrev_ = nullptr;
     entity->colNext_ = nullptr;
     --count_;
+    ++version_;
 }
 
 void EntityCol::clear()

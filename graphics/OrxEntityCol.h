@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <iterator>
 
 namespace Orx {
@@ -44,6 +46,9 @@ public:
     bool contains(const Entity *entity) const;
     Entity *first() const { return first_; }
     Entity *last() const { return last_; }
+    // Changes with every addition, move and removal, so that what is derived
+    // from the collection (the pack's draw list) knows when it is stale.
+    quint64 version() const { return version_; }
 
     // Draws every entity in list order.
     void draw(Canvas &canvas) const;
@@ -78,6 +83,7 @@ private:
     Entity *first_ = nullptr;
     Entity *last_ = nullptr;
     int count_ = 0;
+    quint64 version_ = 0;
 };
 
 // The collection class of a pack's dynamic layer.

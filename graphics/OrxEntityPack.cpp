@@ -43,17 +43,44 @@ void EntityPack::removeDisplay(Display *display)
 
 void EntityPack::draw(Canvas &canvas) const
 {
-    std::vector<Entity *> entities;
-    entities.reserve(staticLayer_.count());
-    for (Entity *entity : staticLayer_) {
-        if (entity->drawOrder_ < noDrawOrder)
-            entities.push_back(entity);
+    if (!isDrawListCurrent())
+        rebuildDrawList();
+    for (const DrawSlot &slot : drawList_) {
+        // Sorted: every entity from here on is one that is never drawn.
+        if (slot.order >= noDrawOrder)
+            break;
+        slot.entity->draw(canvas);
     }
-    const auto byOrder = [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; };
-    if (!std::is_sorted(entities.begin(), entities.end(), byOrder))
-        std::stable_sort(entities.begin(), entities.end(), byOrder);
-    for (Entity *entity : entities)
-        entity->draw(canvas);
+}
+
+bool EntityPack::isDrawListCurrent() const
+{
+    if (drawListVersion_ != staticLayer_.version() || drawList_.size() != size_t(staticLayer_.count()))
+        return false;
+    // Orders are public fields and may have changed since; the list's own
+    // pointers are read in sequence, so this costs little.
+    for (const DrawSlot &slot : drawList_) {
+        if (slot.entity->drawOrder_ != slot.order)
+            return false;
+    }
+    return true;
+}
+
+void EntityPack::rebuildDrawList() const
+{
+    drawList_.clear();
+    drawList_.reserve(size_t(staticLayer_.count()));
+    bool sorted = true;
+    for (Entity *entity : staticLayer_) {
+        if (!drawList_.empty() && entity->drawOrder_ < drawList_.back().order)
+            sorted = false;
+        drawList_.push_back({entity->drawOrder_, entity});
+    }
+    // Stable: equal orders keep their list order.
+    if (!sorted)
+        std::stable_sort(drawList_.begin(), drawList_.end(),
+                         [](const DrawSlot &a, const DrawSlot &b) { return a.order < b.order; });
+    drawListVersion_ = staticLayer_.version();
 }
 
 void EntityPack::drawDynamic(Canvas &canvas) const

@@ -5,6 +5,8 @@
 #include "OrxEntityCol.h"
 #include "OrxItemCol.h"
 
+#include <vector>
+
 namespace Orx {
 
 class Canvas;
@@ -54,6 +56,25 @@ public:
     EntityColDynamic dynamicLayer_;
     Scene *scene_;                  // not owned, may be null
     ItemCol<Display> displays_;
+
+private:
+    struct DrawSlot
+    {
+        int order;
+        Entity *entity;
+    };
+
+    // Whether the draw list still holds the static layer as it is: the
+    // layer is unchanged since the list was made, and so is every order.
+    bool isDrawListCurrent() const;
+    void rebuildDrawList() const;
+
+    // The static layer sorted for drawing, each entity with the order it
+    // was sorted by. Walking the layer's links costs a cache miss per entity,
+    // one after the other, which dominated a render in which most entities
+    // lie off the image; the list is walked only when the layer changed.
+    mutable std::vector<DrawSlot> drawList_;
+    mutable quint64 drawListVersion_ = 0;
 };
 
 } // namespace Orx

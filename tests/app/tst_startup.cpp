@@ -47,7 +47,7 @@ private:
     QByteArray saved_;
 };
 
-class Startup_ : public ::testing::Test
+class StartUp : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(Startup_, BannerLines)
+TEST_F(StartUp, BannerLines)
 {
     testing::internal::CaptureStdout();
     Startup::printBanner();
@@ -81,7 +81,7 @@ TEST_F(Startup_, BannerLines)
               std::string(34, '#') + "\ncad exe started\n");
 }
 
-TEST_F(Startup_, CommandGroupsWithTheirCategoriesAndRefreshFlags)
+TEST_F(StartUp, CommandGroupsWithTheirCategoriesAndRefreshFlags)
 {
     Startup::registerCommands();
     const struct {
@@ -162,7 +162,7 @@ TEST_F(Startup_, CommandGroupsWithTheirCategoriesAndRefreshFlags)
     }
 }
 
-TEST_F(Startup_, AStaticRegistrationKeepsItsHandler)
+TEST_F(StartUp, AStaticRegistrationKeepsItsHandler)
 {
     auto other = [](void *, KcArgCol &) { return 7; };
     KcCmdEngine::instance()->registerCmd("log_widget_visibility", other, "other");
@@ -175,7 +175,7 @@ TEST_F(Startup_, AStaticRegistrationKeepsItsHandler)
     EXPECT_EQ(entry->category(), QByteArray("other"));
 }
 
-TEST_F(Startup_, TheFactoryReadsLinesAfterStartUp)
+TEST_F(StartUp, TheFactoryReadsLinesAfterStartUp)
 {
     GObjectPool::instance().resetForTests();
     StoredFactory::instance().resetPrototypes();
@@ -204,7 +204,7 @@ TEST_F(Startup_, TheFactoryReadsLinesAfterStartUp)
     GObjectPool::instance().resetForTests();
 }
 
-TEST_F(Startup_, ScriptsRunThroughTheCommandQueueMainThenMacros)
+TEST_F(StartUp, ScriptsRunThroughTheCommandQueueMainThenMacros)
 {
     TemporaryHome home;
     ASSERT_TRUE(home.isValid());
@@ -223,7 +223,7 @@ TEST_F(Startup_, ScriptsRunThroughTheCommandQueueMainThenMacros)
     EXPECT_EQ(cmdQueue->grid_, 4.0);
 }
 
-TEST_F(Startup_, NoScriptFolderRunsNothing)
+TEST_F(StartUp, NoScriptFolderRunsNothing)
 {
     TemporaryHome home;
     ASSERT_TRUE(home.isValid());
@@ -234,7 +234,7 @@ TEST_F(Startup_, NoScriptFolderRunsNothing)
     EXPECT_FALSE(QDir(home.path() + QStringLiteral("/.orx")).exists());
 }
 
-TEST_F(Startup_, MainWindowHasItsFiveTabsAndSize)
+TEST_F(StartUp, MainWindowHasItsFiveTabsAndSize)
 {
     Startup::registerCommands();
     EasyViewCad *window = Startup::createMainWindow();
