@@ -67,7 +67,7 @@ private:
 // an arrow and a dot, a quarter dashed lines with a tick at their end.
 struct Drawing
 {
-    explicit Drawing(int n)
+    explicit Drawing(int n) : lineCount(n)
     {
         file = std::make_unique<GFileObjects>(dir.path() + "/render.zrd");
         scene = std::make_unique<Scene>();
@@ -135,6 +135,7 @@ struct Drawing
 
     int entityCount() const { return scene->pack()->staticLayer_.count(); }
 
+    int lineCount;
     QTemporaryDir dir;
     std::unique_ptr<GFileObjects> file;
     std::unique_ptr<Scene> scene;
@@ -144,14 +145,20 @@ struct Drawing
 
 // One drawing at a time: every scene shows the objects of every file, so a
 // second drawing would add its lines to the first one's scene.
-Drawing &drawing(int n)
+// Reset by main before exit: its objects use singletons that static
+// destruction would take away first.
+std::unique_ptr<Drawing> &currentDrawing()
 {
     static std::unique_ptr<Drawing> d;
-    static int size = -1;
-    if (!d || size != n) {
+    return d;
+}
+
+Drawing &drawing(int n)
+{
+    std::unique_ptr<Drawing> &d = currentDrawing();
+    if (!d || d->lineCount != n) {
         d.reset();
         d = std::make_unique<Drawing>(n);
-        size = n;
     }
     return *d;
 }
@@ -199,6 +206,26 @@ void BM_RenderZoomed(benchmark::State &state)
     Drawing &d = drawing(int(state.range(0)));
     d.zoomToCentre();
     render(state, d);
+}
+
+// The first zoomed render after an edit: one object regenerated, so the
+// pack sorts its static layer again before drawing.
+void BM_RenderZoomedAfterEdit(benchmark::State &state)
+{
+    Drawing &d = drawing(int(state.range(0)));
+    d.zoomToCentre();
+    if (!hasEndSymbols(state, d))
+        return;
+    Ref *ref = d.scene->refs().first();
+    DisplayBmp *bitmap = d.view->bitmap_;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ref->regenerate();
+        state.ResumeTiming();
+        bitmap->render();
+        benchmark::ClobberMemory();
+    }
+    state.counters["entities"] = d.entityCount();
 }
 
 // The references of 1,000 objects spread over the scene, in random order.
@@ -251,6 +278,7 @@ void BM_ModifiedSet1000(benchmark::State &state)
 
 BENCHMARK(BM_RenderFull)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderZoomed)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderZoomedAfterEdit)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regenerate1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModifiedSet1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -266,6 +294,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    currentDrawing().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -78,15 +78,24 @@ bool CanvasPainter::paperClipBox(Box2 *box) const
     // the surface as its reach.
     if (!painter_ || !painter_->worldTransform().isIdentity())
         return false;
-    if (!(width_ > 0.0) || !(height_ > 0.0) || !(pixelsPerMetre_ > 0.0))
-        return false;
-    const Point2F a = pixelToPaper(Point2F(0.0, height_));
-    const Point2F b = pixelToPaper(Point2F(width_, 0.0));
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x())
-        || !std::isfinite(b.y()))
+    // Every entity asks, and the surface never changes during a pass:
+    // worked out once.
+    if (surfaceBoxState_ == SurfaceBoxUnknown) {
+        surfaceBoxState_ = SurfaceBoxNone;
+        if (width_ > 0.0 && height_ > 0.0 && pixelsPerMetre_ > 0.0) {
+            const Point2F a = pixelToPaper(Point2F(0.0, height_));
+            const Point2F b = pixelToPaper(Point2F(width_, 0.0));
+            if (std::isfinite(a.x()) && std::isfinite(a.y()) && std::isfinite(b.x())
+                && std::isfinite(b.y())) {
+                surfaceBox_ = Box2(a, b);
+                surfaceBoxState_ = SurfaceBoxKnown;
+            }
+        }
+    }
+    if (surfaceBoxState_ != SurfaceBoxKnown)
         return false;
     if (box)
-        *box = Box2(a, b);
+        *box = surfaceBox_;
     return true;
 }
 

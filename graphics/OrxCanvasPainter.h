@@ -71,6 +71,10 @@ private:
     bool hadClipping_ = false;
     QRegion callerClip_;
     bool clipChanged_ = false;
+    // The surface in paper metres, worked out at the first paperClipBox.
+    enum SurfaceBoxState { SurfaceBoxUnknown, SurfaceBoxNone, SurfaceBoxKnown };
+    mutable SurfaceBoxState surfaceBoxState_ = SurfaceBoxUnknown;
+    mutable Box2 surfaceBox_;
 };
 
 } // namespace Orx

@@ -10,13 +10,16 @@
 #include "OrxEntityLinear.h"
 #include "OrxEntityList.h"
 #include "OrxEntityPack.h"
-#include "OrxGFile.h"
+#include "OrxGFileObjects.h"
 #include "OrxObPointRel.h"
 #include "OrxObPointXy.h"
 #include "OrxPanelSnippet.h"
+#include "OrxRootPath.h"
 #include "OrxTakenPoint.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <cstdio>
@@ -41,6 +44,26 @@ ObPoint *linePoint(const QPointF &local, int gid, int index)
     if (gid > 0)
         return new ObPointRel(gid, index, local, QPointF());
     return new ObPointXy(local);
+}
+
+// The file a preview line draws with: the symbol libraries every drawing
+// loads from the resource root, and the active file's placement. The
+// preview's entities stay on the overlay after the move that made them,
+// also when the drawing is closed or the command replaced meanwhile, so
+// they must not refer to styles of a file: these libraries are never freed
+// (one set per resource root).
+GFile *previewFile(const GFile &placement)
+{
+    static auto &files = *new QHash<QString, GFile *>();
+    GFile *&file = files[rootPath()];
+    if (!file)
+        file = new GFileObjects(QString());
+    file->mirrorY_ = placement.mirrorY_;
+    file->mirrorX_ = placement.mirrorX_;
+    file->scale_ = placement.scale_;
+    file->angle_ = placement.angle_;
+    file->offset_ = placement.offset_;
+    return file;
 }
 
 void clearPreview(Display *view)
@@ -199,9 +222,9 @@ void Cmd_draw_line::enterMove(const QPointF &point, Display *view)
     pack->addDynamic(new EntityLine(first, cursor, attrs->color_.value_, attrs->width_.value_));
 
     if (GFile *file = ActiveFile::file()) {
-        // Free: it only borrows the file's placement and symbol libraries,
-        // takes no number and never reaches the file or a scene.
-        CadLine preview({file->toLocal(first), file->toLocal(cursor)}, file, 0, GObject::Free);
+        // Free: it takes no number and never reaches a file or a scene.
+        CadLine preview({file->toLocal(first), file->toLocal(cursor)}, previewFile(*file), 0,
+                        GObject::Free);
         applyAttributes(&preview);
         EntityList entities;
         preview.display(entities, pack->scene());

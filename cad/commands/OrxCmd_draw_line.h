@@ -32,7 +32,8 @@ public:
     void enterPoint(const QPointF &point, Display *view) override;
     // The plain line and the symbol line from the first point to the
     // (constrained) cursor, on the view's dynamic layer. The preview line
-    // never joins the drawing.
+    // never joins the drawing, and its entities refer to no style of the
+    // drawing, so they may outlive it.
     void enterMove(const QPointF &point, Display *view) override;
     // Forgets the first point and clears the preview.
     void enterReset(Display *view) override;

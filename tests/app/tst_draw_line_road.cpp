@@ -88,13 +88,13 @@ protected:
             + prompt + QStringLiteral("\n\n");
     }
 
-    // The commands of the panel's controls, in order.
+    // The commands of the panel's records, in order.
     static QStringList commands(const QString &text)
     {
         QStringList result;
-        for (const ZmlItem &item : zmlRead(text)) {
-            if (!item.command.isEmpty())
-                result << item.command;
+        for (const ZmlRecord &record : zmlRecords(text)) {
+            if (record.has(QStringLiteral("cmd")))
+                result << record.command();
         }
         return result;
     }
@@ -160,18 +160,20 @@ TEST_F(DrawLineRoad, PointsByXyPanelsAfterEachAndTheSavedRecord)
     const auto *line = dynamic_cast<CadLine *>(file_->objects_.get(0));
     ASSERT_NE(line, nullptr);
     const QByteArray gid = QByteArray::number(line->gid_);
-    const QByteArray expected = "type:             line_symb\n"
-                                "sys_GID-num:      " + gid + "\n"
+    // The whole file: the one record of the built line.
+    const QByteArray expected = "sys_GID-num:      " + gid + "\n"
+                                "type:             entity\n"
+                                "entity:           line_symb\n"
                                 "point-num:        10 20\n"
                                 "point-num:        30.5 -4\n"
-                                "color:            255,0,0\n"
+                                "color-num:        255 0 0\n"
                                 "width-num:        0.5\n"
                                 "style:            dashed\n"
                                 "size-num:         -2\n"
                                 "symbol_beg:       arrow\n"
                                 "symbol_end:       dot\n"
                                 "\n";
-    EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+    EXPECT_EQ(text, expected);
 }
 
 TEST_F(DrawLineRoad, WithoutAFileThePanelsShowNoCommand)
@@ -215,6 +217,7 @@ TEST_F(DrawLineRoad, ARootFolderNameNeverChangesThePanels)
     int icons = 0;
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].command, plain[i].command);
+        EXPECT_EQ(items[i].text, plain[i].text);
         if (!items[i].icon.isEmpty()) {
             ++icons;
             EXPECT_TRUE(items[i].icon.startsWith(QStringLiteral("/tmp/TC;CT;CB;CE;TEXT: x;;cmd: y<\u200Bbr>\"q\"/resource/icons/")))

@@ -394,3 +394,16 @@ TEST_F(DxfExportTest, CoordinatesIgnoreTheProcessLocale)
     std::setlocale(LC_ALL, "C");
     EXPECT_TRUE(entity.contains(" 10\n0.5\n 20\n-2.25\n 11\n1e-05\n 21\n3\n")) << entity.constData();
 }
+
+TEST_F(DxfExportTest, EachLineLeavesItsColourTrace)
+{
+    GFileObjects *plan = openFile(dir_.filePath(QStringLiteral("plan.zrd")));
+    std::vector<const CadObject_linePro *> lines = {
+        addLine(plan, {{0, 0}, {1, 1}}, Color(255, 165, 0), 0.25, "solid"),
+        addLine(plan, {{0, 0}, {1, 1}}, Color(0, 0, 255), 0.25, "solid"),
+        addLine(plan, {{0, 0}, {1, 1}}, Color(10, 20, 0), 0.25, "solid"),
+    };
+    QByteArray trace;
+    fillDxfTemplate(readAll(dxfTemplatePath()), lines, &trace);
+    EXPECT_EQ(trace, QByteArray("========================\nhallo\n255 165 0\n0 0 255\nhallo\n10 20 0\n"));
+}
