@@ -6,12 +6,15 @@
 //   should cost at most three times as much at 100,000 as at 10,000.
 // - BM_PreviewMove: a cursor move while the first point is held, with the
 //   overlay repainted. It should cost the same at every drawing size.
+// - BM_FullRender: one render of the view's cached image, for comparison.
 
+#include "KcLogger.h"
 #include "OrxActiveFile.h"
 #include "OrxCadLine.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_draw_line.h"
 #include "OrxCmd_void.h"
+#include "OrxDisplayBmp.h"
 #include "OrxDrawingView.h"
 #include "OrxGFileObjects.h"
 #include "OrxUpdateLock.h"
@@ -140,6 +143,18 @@ void BM_PreviewMove(benchmark::State &state)
     }
 }
 
+// For comparison: rendering the view's cached image anew, which the click
+// does once the line reaches the scene.
+void BM_FullRender(benchmark::State &state)
+{
+    Drawing drawing(int(state.range(0)));
+    for (auto _ : state) {
+        drawing.view_->bitmap_->render();
+        benchmark::DoNotOptimize(drawing.view_->bitmap_->renderCount());
+    }
+}
+
+BENCHMARK(BM_FullRender)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompletingClick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -150,9 +165,16 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The engine logs every command it runs; the report stays clean.
+    class : public KcLogger
+    {
+        void log(const char *) override { takeStreamed(); }
+    } quietLog;
+    kcSetLogger(&quietLog);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    kcSetLogger(nullptr);
     return 0;
 }
