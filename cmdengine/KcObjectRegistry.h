@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <map>
+#include <vector>
 
 class KcObject;
 
@@ -35,7 +36,20 @@ private:
     void remove(KcObject *object);
     bool enterName(const char *name, KcObject *object);
 
+    // Numbers only grow, so appending keeps the live ones sorted: a vector
+    // searched by halves costs a fraction of a tree's memory per object,
+    // which counts with hundreds of thousands of entities. A removed
+    // object leaves a null slot; the slots are compacted when half are
+    // null.
+    struct Slot
+    {
+        int number;
+        KcObject *object;
+    };
+    std::vector<Slot>::const_iterator slotOf(int number) const;
+
     int counter_ = 0;
-    std::map<int, KcObject *> numbers_;
+    std::vector<Slot> numbers_;
+    std::size_t deadSlots_ = 0;
     std::map<QByteArray, KcObject *> names_;   // byte-wise order
 };

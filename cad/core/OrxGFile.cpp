@@ -49,8 +49,6 @@ namespace Orx {
 
 namespace {
 
-using Records = std::vector<std::unique_ptr<StoredItem>>;
-
 // A line break would end the record and start a line of its own; NUL
 // would end the whole file for the reader.
 QString oneLine(QString text)
@@ -62,7 +60,7 @@ QString oneLine(QString text)
     return text;
 }
 
-void appendRecordText(QString &text, const StoredItem &item)
+void appendRecordBytes(QByteArray &out, const StoredItem &item)
 {
     for (int i = 0; i < item.count(); ++i) {
         const StoredAttr *attr = item.attr(i);
@@ -71,47 +69,105 @@ void appendRecordText(QString &text, const StoredItem &item)
             key += "-num";
         else if (key.endsWith("-num"))
             key += "-str";
-        text += QString::fromUtf8(key);
-        text += QLatin1String(": ");
-        const int blanks = std::max(1, 16 - key.size());
-        text += QString(blanks, QLatin1Char(' '));
-        text += attr->getAsNUM() ? attr->valueText() : oneLine(attr->valueText());
-        text += QLatin1Char('\n');
+        out += key;
+        out += ": ";
+        out.append(std::max(1, 16 - key.size()), ' ');
+        out += (attr->getAsNUM() ? attr->valueText() : oneLine(attr->valueText())).toUtf8();
+        out += '\n';
     }
+    out += '\n';
 }
 
-Records parseRecords(const QString &text)
+// Walks the lines of a drawing's text one at a time, so that reading never
+// holds more than the text and the record being built.
+class LineReader
 {
-    Records records;
-    auto current = std::make_unique<StoredItem>();
-    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
-    for (QStringRef line : lines) {
+public:
+    explicit LineReader(const QString &text) : text_(text) {}
+
+    // The next line without its LF or CR LF; false at the end.
+    bool next(QStringRef &line)
+    {
+        if (pos_ > text_.size())
+            return false;
+        int end = text_.indexOf(QLatin1Char('\n'), pos_);
+        if (end < 0)
+            end = text_.size();
+        line = text_.midRef(pos_, end - pos_);
+        pos_ = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        return true;
+    }
+
+    // The key of a line with a colon and where its value starts; false for
+    // a line without one.
+    static bool split(const QStringRef &line, QStringRef &key, QStringRef &value)
+    {
         const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            if (current->count() > 0) {
-                records.push_back(std::move(current));
-                current = std::make_unique<StoredItem>();
-            }
-            continue;
-        }
-        QString key = line.left(colon).toString();
+        if (colon < 0)
+            return false;
+        key = line.left(colon);
         int start = colon + 1;
         while (start < line.size() && line.at(start) == QLatin1Char(' '))
             ++start;
-        const QString value = line.mid(start).toString();
-        if (key.endsWith(QLatin1String("-num"))) {
-            key.remove(QLatin1String("-num"));
-            current->append(new StoredAttrNUM(key.toUtf8(), value, QLatin1Char(' ')));
-        } else {
-            key.remove(QLatin1String("-str"));
-            current->append(new StoredAttrSTR(key.toUtf8(), value));
+        value = line.mid(start);
+        return true;
+    }
+
+private:
+    const QString &text_;
+    int pos_ = 0;
+};
+
+StoredAttr *makeAttr(const QStringRef &rawKey, const QStringRef &value)
+{
+    QString key = rawKey.toString();
+    if (key.endsWith(QLatin1String("-num"))) {
+        key.remove(QLatin1String("-num"));
+        return new StoredAttrNUM(key.toUtf8(), value.toString(), QLatin1Char(' '));
+    }
+    key.remove(QLatin1String("-str"));
+    return new StoredAttrSTR(key.toUtf8(), value.toString());
+}
+
+// The next record of the text, or null at its end.
+std::unique_ptr<StoredItem> nextRecord(LineReader &reader)
+{
+    auto current = std::make_unique<StoredItem>();
+    QStringRef line;
+    QStringRef key;
+    QStringRef value;
+    while (reader.next(line)) {
+        if (!LineReader::split(line, key, value)) {
+            if (current->count() > 0)
+                return current;
+            continue;
         }
+        current->append(makeAttr(key, value));
     }
     if (current->count() > 0)
-        records.push_back(std::move(current));
-    return records;
+        return current;
+    return nullptr;
+}
+
+// The largest "sys_GID" of the text, read as the records would read it;
+// `floor` when none is larger.
+int largestGid(const QString &text, int floor)
+{
+    static const QLatin1String gidKey("sys_GID");
+    LineReader reader(text);
+    QStringRef line;
+    QStringRef key;
+    QStringRef value;
+    while (reader.next(line)) {
+        if (!LineReader::split(line, key, value) || !key.startsWith(gidKey))
+            continue;
+        std::unique_ptr<StoredAttr> attr(makeAttr(key, value));
+        if (attr->name() == "sys_GID" && attr->getAsNUM())
+            floor = std::max(floor, attr->getAsNUM()->intValue(0));
+    }
+    return floor;
 }
 
 } // namespace
@@ -259,46 +315,57 @@ void GFile::readObjects(GLoadSave &source)
         kcLog(QStringLiteral("cannot read ") + KcLogger::escape(source.path())
               + QStringLiteral(": the drawing stays empty and will not be saved over it"));
 
-    Records records = parseRecords(text);
-    text.clear();
-
-    for (const auto &record : records) {
-        const StoredAttr *gid = record->get("sys_GID");
-        if (gid && gid->getAsNUM())
-            gidCounter_ = std::max(gidCounter_, gid->getAsNUM()->intValue(0));
-    }
+    // The gids first, so that objects without one get numbers no later
+    // record uses; then each record becomes its object as soon as it is read.
+    gidCounter_ = largestGid(text, gidCounter_);
 
     reading_ = true;
     const StoredFactory &factory = StoredFactory::instance();
-    for (auto &record : records) {
+    LineReader reader(text);
+    while (std::unique_ptr<StoredItem> record = nextRecord(reader))
         factory.create(record.get(), this);
-        record.reset();
-    }
     reading_ = false;
+    text.clear();
 
     settleGlue();
     modified_ = false;
 }
 
+QByteArray GFile::recordBytes(const ObjectDisplable *object) const
+{
+    StoredItem item;
+    object->save(&item, const_cast<GFile *>(this));
+    QByteArray bytes;
+    appendRecordBytes(bytes, item);
+    return bytes;
+}
+
 QString GFile::drawingText() const
 {
-    QString text;
+    QByteArray bytes;
     int index = 0;
     for (const ObjectDisplable *object : objects_) {
-        if (index++ < firstSaved_)
-            continue;
-        StoredItem item;
-        object->save(&item, const_cast<GFile *>(this));
-        appendRecordText(text, item);
-        text += QLatin1Char('\n');
+        if (index++ >= firstSaved_)
+            bytes += recordBytes(object);
     }
-    return text;
+    return QString::fromUtf8(bytes);
 }
 
 bool GFile::writeObjects(const QString &path, QString *error)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!writeTextFile(absolute, drawingText(), error))
+    // Written in chunks, so a large drawing is never held whole as text.
+    auto it = objects_.begin();
+    int index = 0;
+    for (; it != objects_.end() && index < firstSaved_; ++it)
+        ++index;
+    auto nextChunk = [&](QByteArray &chunk) {
+        constexpr int chunkSize = 1 << 20;
+        for (; it != objects_.end() && chunk.size() < chunkSize; ++it)
+            chunk += recordBytes(*it);
+        return !chunk.isEmpty();
+    };
+    if (!writeChunkedFile(absolute, nextChunk, error))
         return false;
     modified_ = false;
     changeCounter_ = 0;

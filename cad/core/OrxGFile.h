@@ -105,6 +105,8 @@ public:
     bool writeObjects(const QString &path, QString *error = nullptr);
     // The text the writer would write.
     QString drawingText() const;
+    // One object's record as the writer writes it, UTF-8.
+    QByteArray recordBytes(const ObjectDisplable *object) const;
 
     // Makes the object a member: appended, indexed by gid, gid counter
     // raised past its gid, file marked modified. An object that belongs to

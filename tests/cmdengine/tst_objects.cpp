@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,25 @@ TEST(KcObject, DestroyedNumberIsGoneAndNeverReused)
     Thing next;
     EXPECT_GT(next.number(), number);
     EXPECT_EQ(registry().find(number), nullptr);
+}
+
+TEST(KcObject, SurvivorsStayFoundWhileOthersComeAndGo)
+{
+    // Enough removals, in no simple order, to make the registry compact.
+    std::vector<std::unique_ptr<Thing>> things;
+    for (int i = 0; i < 1000; ++i)
+        things.push_back(std::make_unique<Thing>());
+    std::vector<int> numbers;
+    for (const auto &thing : things)
+        numbers.push_back(thing->number());
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = (round * 7) % 5; i < things.size(); i += 2 + round)
+            things[i].reset();
+        things.push_back(std::make_unique<Thing>());
+        numbers.push_back(things.back()->number());
+    }
+    for (std::size_t i = 0; i < things.size(); ++i)
+        EXPECT_EQ(registry().find(numbers[i]), things[i].get()) << i;
 }
 
 TEST(KcObject, CopyIsANewObject)

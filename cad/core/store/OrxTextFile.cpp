@@ -23,6 +23,22 @@ ReadStatus readTextFile(const QString &path, QString &text)
 
 bool writeTextFile(const QString &path, const QString &text, QString *error)
 {
+    bool given = false;
+    return writeChunkedFile(
+        path,
+        [&](QByteArray &chunk) {
+            if (given)
+                return false;
+            given = true;
+            chunk = text.toUtf8();
+            return true;
+        },
+        error);
+}
+
+bool writeChunkedFile(const QString &path, const std::function<bool(QByteArray &chunk)> &next,
+                      QString *error)
+{
     auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;
@@ -33,10 +49,13 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QByteArray chunk;
+    while (next(chunk)) {
+        if (file.write(chunk) != chunk.size()) {
+            file.cancelWriting();
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        }
+        chunk.clear();
     }
     if (!file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

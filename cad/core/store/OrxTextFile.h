@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace Orx {
 
@@ -22,5 +25,10 @@ ReadStatus readTextFile(const QString &path, QString &text);
 // QSaveFile, so a failed write leaves the previous file as it was. On failure
 // returns false and, when `error` is given, sets it to a readable reason.
 bool writeTextFile(const QString &path, const QString &text, QString *error = nullptr);
+
+// The same for content handed out in pieces: `next` appends the next piece
+// to the (empty) chunk it is given and returns false when nothing is left.
+bool writeChunkedFile(const QString &path, const std::function<bool(QByteArray &chunk)> &next,
+                      QString *error = nullptr);
 
 } // namespace Orx

@@ -165,6 +165,28 @@ TEST_F(DrawingFile, GidsOfNewAndLoadedObjects)
     EXPECT_EQ(huge->gidCounter_, std::numeric_limits<int>::max());
     auto *after = new Probe({}, huge.get());
     EXPECT_EQ(after->gid_, std::numeric_limits<int>::max());
+
+    // A record without a gid takes one above every gid of the file, also
+    // those of records after it.
+    auto late = open(QStringLiteral("late.zrd"),
+                     "type: entity\nentity: probe\n\nsys_GID-num: 90\ntype: entity\nentity: probe\n");
+    ASSERT_EQ(late->objects_.count(), 2);
+    EXPECT_GT(probe(late.get(), 0)->gid_, 90);
+    EXPECT_EQ(probe(late.get(), 1)->gid_, 90);
+}
+
+TEST_F(DrawingFile, LargeDrawingSavesAsItReads)
+{
+    // Several megabytes, so the writer goes through many pieces.
+    QByteArray text;
+    for (int i = 0; i < 4000; ++i)
+        text += fixture;
+    auto file = open(QStringLiteral("large.zrd"), text);
+    ASSERT_EQ(file->objects_.count(), 8000);
+    const QString copy = path(QStringLiteral("large-copy.zrd"));
+    QString error;
+    ASSERT_TRUE(file->writeObjects(copy, &error)) << error.toStdString();
+    EXPECT_TRUE(readBytes(copy) == text);
 }
 
 TEST_F(DrawingFile, LoadingTwiceReadsOnceAndReloadGivesNewObjects)
