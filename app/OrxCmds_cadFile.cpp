@@ -527,7 +527,7 @@ QString Cmds_cadFile::printTestPath()
     return QDir::tempPath() + QStringLiteral("/cadorx_print_test.png");
 }
 
-int Cmds_cadFile::cad_print_test(void *, KcArgCol &)
+int Cmds_cadFile::cad_print_test(void *, KcArgCol &args)
 {
     if (!ActiveFile::file())
         return 0;
@@ -540,7 +540,8 @@ int Cmds_cadFile::cad_print_test(void *, KcArgCol &)
         Scene scene(new Filter);
         paintPoolScene(painter, Point2F(-1000.0, -1000.0), 2100.0, 2970.0, 0.00005, 4000.0, scene);
     }
-    image.save(printTestPath(), "PNG");
+    if (!image.save(printTestPath(), "PNG"))
+        return args.addErrorText(QStringLiteral("cannot write the test image ") + printTestPath());
     return 0;
 }
 
@@ -566,8 +567,9 @@ int Cmds_cadFile::cad_smallprint_test(void *, KcArgCol &args)
             point.draw(canvas);
         }
     }
-    image.save(printTestPath(), "PNG");
     args.add("ahoj", "result");
+    if (!image.save(printTestPath(), "PNG"))
+        return args.addErrorText(QStringLiteral("cannot write the test image ") + printTestPath());
     return 0;
 }
 

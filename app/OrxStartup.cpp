@@ -12,7 +12,6 @@
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadPro.h"
 #include "OrxCmds_htmlView.h"
-#include "OrxCmds_output.h"
 #include "OrxCom.h"
 #include "OrxEasyViewCad.h"
 #include "OrxObjectPrototypes.h"
@@ -98,7 +97,6 @@ void Startup::registerCommands()
     ToolboxPanels::registerCadToolbarCommand();
     Cmds_cad::registerCommands();
     registerFileGroup();
-    Cmds_output::registerProCommands();
     Cmds_cadPro::registerCommands();
 }
 

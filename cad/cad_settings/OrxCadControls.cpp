@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -24,14 +25,11 @@ QByteArray num(double v)
     return QByteArray::number(v, 'g', 6);
 }
 
-QByteArray resourceRoot()
+// The icon folder under the resource root (data: the root may hold any
+// character).
+QString iconFolder()
 {
-    return rootPath().toUtf8();
-}
-
-QByteArray iconFolder()
-{
-    return resourceRoot() + "/resource/icons/";
+    return rootPath() + QStringLiteral("/resource/icons/");
 }
 
 QByteArray space()
@@ -85,25 +83,27 @@ QByteArray controlsColor(const QByteArray &argument)
     return s;
 }
 
-QByteArray controlsWidthIcons(const QByteArray &widthText)
+ControlSnippet controlsWidthIcons(const QByteArray &widthText)
 {
     QByteArray iconName = widthText;
     iconName.replace(".", "");
-    QByteArray s = "TC;CB;icon: " + iconFolder() + "line_width_" + iconName + ".png;cmd: cad_set_width "
-        + widthText + ";";
-    if (widthText.toDouble() == CadAttrCol::instance()->width_.value_)
-        s += "active: on;";
-    s += "iconsize: 16;;";
+    ControlSnippet s;
+    s.add("TC;CB;icon: ").addPlain(iconFolder() + QStringLiteral("line_width_") + QString::fromUtf8(iconName)
+                                   + QStringLiteral(".png"));
+    s.add(";cmd: cad_set_width " + widthText + ";");
+    if (QLocale::c().toDouble(QString::fromUtf8(widthText)) == CadAttrCol::instance()->width_.value_)
+        s.add("active: on;");
+    s.add("iconsize: 16;;");
     return s;
 }
 
-QByteArray controlsWidth()
+ControlSnippet controlsWidth()
 {
-    QByteArray s;
+    ControlSnippet s;
     for (const char *w : {"0.10", "0.18", "0.25", "0.50", "1.00", "2.00"})
         s += controlsWidthIcons(w);
-    s += "TC;control: edit;text: " + num(CadAttrCol::instance()->width_.value_)
-        + ";cmd: cad_set_width \"$TEXT\";width: 40;;";
+    s.add("TC;control: edit;text: " + num(CadAttrCol::instance()->width_.value_)
+          + ";cmd: cad_set_width \"$TEXT\";width: 40;;");
     return s;
 }
 
@@ -144,29 +144,33 @@ QByteArray controlsTextSize(int flag, double symbolScale, const QByteArray &labe
     return s;
 }
 
-QByteArray controlsLineStyle()
+ControlSnippet controlsLineStyle()
 {
     const QByteArray &current = CadAttrCol::instance()->style_.value_;
-    QByteArray s;
+    ControlSnippet s;
     for (const QString &name : Style::lineTypeNames()) {
         const QByteArray n = name.toUtf8();
-        s += "TC;CB;icon: " + iconFolder() + "ls_" + n + ".png;cmd: cad_set_line_style " + n + ";";
+        s.add("TC;CB;icon: ").addPlain(iconFolder() + QStringLiteral("ls_") + name + QStringLiteral(".png"));
+        s.add(";cmd: cad_set_line_style " + n + ";");
         if (n == current)
-            s += "active: on;";
-        s += "iconsize: 16;;";
+            s.add("active: on;");
+        s.add("iconsize: 16;;");
     }
     return s;
 }
 
-QByteArray controlsLink()
+ControlSnippet controlsLink()
 {
     const CadSettings *settings = CadSettings::instance();
-    QByteArray s = "TC;CT;text: link: ";
-    if (!settings->link_.isEmpty())
-        s += "<b>" + settings->link_.toUtf8() + ":" + QByteArray::number(settings->linkLine_) + "</b>";
-    s += " ;;";
-    s += "TC;CB;text: Load from Clipboard;cmd: cad_read_clipboard;;";
-    s += "TC;CB;text: Clear;cmd: cad_set_link;;";
+    ControlSnippet s;
+    s.add("TC;CT;text: link: ");
+    if (!settings->link_.isEmpty()) {
+        s.add("<b>").addLabel(settings->link_);
+        s.add(":" + QByteArray::number(settings->linkLine_) + "</b>");
+    }
+    s.add(" ;;");
+    s.add("TC;CB;text: Load from Clipboard;cmd: cad_read_clipboard;;");
+    s.add("TC;CB;text: Clear;cmd: cad_set_link;;");
     return s;
 }
 

@@ -3,7 +3,11 @@
 // Control-text snippets for the command panels: button rows and edit boxes
 // that show the current drawing attributes and a few settings and run the
 // commands that change them. The texts use the short forms "TC", "CT" and
-// "CB" that the panels expand before reading.
+// "CB" that the panels expand before reading. Snippets that carry data (the
+// resource root in icon paths, the link target) are ControlSnippets, which
+// keep the data out of the expansion.
+
+#include "OrxControlSnippet.h"
 
 #include <QByteArray>
 
@@ -17,9 +21,9 @@ QByteArray controlsColorButton(const QByteArray &colorText, const QByteArray &ar
 QByteArray controlsColor(const QByteArray &argument = QByteArray());
 
 // One line-width icon button ("0.25" shows line_width_025.png).
-QByteArray controlsWidthIcons(const QByteArray &widthText);
+ControlSnippet controlsWidthIcons(const QByteArray &widthText);
 // The width buttons and the width edit box.
-QByteArray controlsWidth();
+ControlSnippet controlsWidth();
 
 QByteArray controlsTransparency();
 
@@ -28,10 +32,10 @@ QByteArray controlsTransparency();
 // row (otherwise it appears while the metric attribute is on).
 QByteArray controlsTextSize(int flag, double symbolScale, const QByteArray &label);
 
-QByteArray controlsLineStyle();
+ControlSnippet controlsLineStyle();
 
 // The link of new texts with its clipboard and clear buttons.
-QByteArray controlsLink();
+ControlSnippet controlsLink();
 
 // The edit box of the "offset" setting item.
 QByteArray controlsOffset();

@@ -15,6 +15,7 @@
 #include "OrxObPointXy.h"
 #include "OrxPanelSnippet.h"
 #include "OrxRootPath.h"
+#include "OrxSymbolPalette.h"
 #include "OrxTakenPoint.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
@@ -115,11 +116,11 @@ QString Cmd_draw_line::dialogZml() const
     const GFile *file = ActiveFile::file();
     w.add(QStringLiteral("TC;CT;text: beg:;;"));
     if (file)
-        addSymbolPalette(w, file->symbolsBeg_, QStringLiteral("line_beg"));
+        addPanelSnippet(w, symbolPalette(file->symbolsBeg_, QStringLiteral("line_beg")));
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
     w.add(QStringLiteral("TC;CT;text: end:;;"));
     if (file)
-        addSymbolPalette(w, file->symbolsEnd_, QStringLiteral("line_end"));
+        addPanelSnippet(w, symbolPalette(file->symbolsEnd_, QStringLiteral("line_end")));
     addPanelSnippet(w, controlsTextSize(0, CadSettings::instance()->symbolScale_, "size"));
     return w.text();
 }

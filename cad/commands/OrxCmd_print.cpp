@@ -233,9 +233,10 @@ void Cmd_print::enterPoint(const QPointF &point, Display *view)
         }
     } else {
         Sheet sheet;
-        if (!paperSheet(&sheet))
-            return;
-        printSheet(sheet, &error);
+        if (paperSheet(&sheet))
+            printSheet(sheet, &error);
+        else
+            error = QStringLiteral("cannot print: the drawing has no paper frame");
     }
     report(error);
     pack->clearDynamic();

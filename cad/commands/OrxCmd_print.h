@@ -38,7 +38,10 @@ public:
     QString dialogZml() const override;
     // Prints (window mode: the first point is only stored). Nothing without
     // a view with an entity pack showing a scene, or without an active
-    // file.
+    // file. A print that fails (no paper frame in paper mode, a refused
+    // sheet, a failed write) writes its reason to the log as one line
+    // "print: ..." and keeps it in lastError_: the command has no argument
+    // collection to report it in.
     void enterPoint(const QPointF &point, Display *view) override;
     // The sheet or window outline at the cursor.
     void enterMove(const QPointF &point, Display *view) override;

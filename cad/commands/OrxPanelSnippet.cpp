@@ -1,46 +1,33 @@
 #include "OrxPanelSnippet.h"
 
-#include "OrxResourcePaths.h"
-#include "OrxRootPath.h"
-#include "OrxStyle.h"
-#include "OrxStyleCol.h"
+#include "OrxControlSnippet.h"
 #include "OrxZmlWriter.h"
-
-#include <QFileInfo>
-#include <QStringList>
 
 namespace Orx {
 
-void addPanelSnippet(ZmlWriter &writer, const QByteArray &compact)
+void addPanelSnippet(ZmlWriter &writer, const ControlSnippet &snippet)
 {
-    const QString folder = rootPath() + QStringLiteral("/resource/icons/");
-    const QStringList pieces = QString::fromUtf8(compact).split(folder);
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            writer.addPlain(folder);
-        writer.add(pieces.at(i));
+    for (const ControlSnippet::Piece &piece : snippet.pieces()) {
+        switch (piece.kind) {
+        case ControlSnippet::Kind::Template:
+            writer.add(piece.text);
+            break;
+        case ControlSnippet::Kind::Label:
+            writer.addLabel(piece.text);
+            break;
+        case ControlSnippet::Kind::Plain:
+            writer.addPlain(piece.text);
+            break;
+        case ControlSnippet::Kind::Command:
+            writer.addCommand(piece.text, piece.data);
+            break;
+        }
     }
 }
 
-void addSymbolPalette(ZmlWriter &writer, const StyleCol &library, const QString &argument)
+void addPanelSnippet(ZmlWriter &writer, const QByteArray &compact)
 {
-    for (int i = 0; i < library.count(); ++i) {
-        const Style *style = library.style(i);
-        if (!style)
-            continue;
-        const QString name = QString::fromUtf8(style->name());
-        const QString icon = styleIconPath(name);
-        if (QFileInfo::exists(icon)) {
-            writer.add(QStringLiteral("TC;CB;icon: ")).addPlain(icon).add(QStringLiteral(";iconsize: 16;"));
-        } else {
-            writer.add(QStringLiteral("TC;CT;text: [")).addLabel(name).add(QStringLiteral("];"));
-        }
-        QStringList data{name};
-        if (!argument.isEmpty())
-            data << argument;
-        writer.addCommand(QStringLiteral("cad_set_symbol"), data);
-        writer.add(QStringLiteral(";"));
-    }
+    writer.add(QString::fromUtf8(compact));
 }
 
 } // namespace Orx

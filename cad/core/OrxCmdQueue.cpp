@@ -6,7 +6,11 @@
 #include "OrxCadSettings.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_void.h"
+#include "OrxDisplayCol.h"
+#include "OrxEntityPack.h"
 #include "OrxStoredNumber.h"
+
+#include <QList>
 
 #include <cmath>
 
@@ -74,12 +78,31 @@ void CmdQueue::push(Cmd *cmd, bool temporary)
         return;
     // A command already on the stack is not ended by its own push.
     stack_.remove(cmd);
-    if (!temporary) {
+    if (!temporary && stack_.count() > 0) {
         while (stack_.count() > 0)
             stack_.get(0)->finish();
+        // Only commands draw on the overlays, so what they leave there
+        // (a preview line, a print outline) went with them.
+        clearOverlays();
     }
     stack_.add(cmd);
     cmd->temporary_ = temporary;
+}
+
+void CmdQueue::clearOverlays()
+{
+    DisplayCol &displays = DisplayCol::instance();
+    QList<EntityPack *> cleared;
+    for (int i = 0; i < displays.count(); ++i) {
+        EntityPack *pack = displays.get(i)->pack();
+        if (!pack || cleared.contains(pack))
+            continue;
+        cleared.append(pack);
+        if (pack->dynamicLayer_.count() == 0)
+            continue;
+        pack->clearDynamic();
+        pack->updateDynamic();
+    }
 }
 
 QString CmdQueue::clickText(const Point3 &point)

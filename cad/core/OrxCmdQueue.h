@@ -44,9 +44,15 @@ public:
 
     // The last command of the stack; an emptied stack first gets a pan.
     Cmd *active();
-    // Without the temporary flag every command on the stack is ended first.
-    // The stack adopts the command; null is ignored.
+    // Without the temporary flag every command on the stack is ended first
+    // and the overlays of every view are cleared, so no preview of an ended
+    // command stays; a temporary command (a pan during a line) leaves the
+    // stack and the overlays as they are. The stack adopts the command; null
+    // is ignored.
     void push(Cmd *cmd, bool temporary);
+    // Empties the dynamic layer of every view's entity pack and repaints
+    // the overlays that showed something.
+    static void clearOverlays();
 
     // A left click: runs "xy" with the marker's point, the point rounded to
     // a positive grid, or the point itself (see ClickMode), in the shortest

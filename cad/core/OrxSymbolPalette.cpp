@@ -18,25 +18,31 @@
 
 namespace Orx {
 
-QByteArray symbolPaletteText(const StyleCol &library, const QByteArray &argument)
+ControlSnippet symbolPalette(const StyleCol &library, const QString &argument)
 {
-    QByteArray text;
+    ControlSnippet s;
     for (int i = 0; i < library.count(); ++i) {
         const Style *style = library.style(i);
         if (!style)
             continue;
-        const QByteArray &name = style->name();
-        const QString icon = styleIconPath(QString::fromUtf8(name));
+        const QString name = QString::fromUtf8(style->name());
+        const QString icon = styleIconPath(name);
         if (QFileInfo::exists(icon))
-            text += "TC;CB;icon: " + icon.toUtf8() + ";iconsize: 16;";
+            s.add("TC;CB;icon: ").addPlain(icon).add(";iconsize: 16;");
         else
-            text += "TC;CT;text: [" + name + "];";
-        text += "cmd: cad_set_symbol " + name;
+            s.add("TC;CT;text: [").addLabel(name).add("];");
+        QStringList data{name};
         if (!argument.isEmpty())
-            text += ' ' + argument;
-        text += ";;";
+            data << argument;
+        s.addCommand(QStringLiteral("cad_set_symbol"), data);
+        s.add(";");
     }
-    return text;
+    return s;
+}
+
+QByteArray symbolPaletteText(const StyleCol &library, const QByteArray &argument)
+{
+    return symbolPalette(library, QString::fromUtf8(argument)).compact();
 }
 
 bool renderStyleIcon(Style *style)

@@ -2,35 +2,76 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+const char programPath[] = CADORX_BINARY_DIR "/bin/cadorx";
+
+// Writes the start-up script "main" into the home folder.
+bool writeMainScript(const QTemporaryDir &home, const QByteArray &text)
+{
+    if (!QDir().mkpath(home.path() + QStringLiteral("/.orx/configs")))
+        return false;
+    QFile script(home.path() + QStringLiteral("/.orx/configs/main.orxexe"));
+    return script.open(QIODevice::WriteOnly) && script.write(text) == text.size();
+}
+
+// Starts the real program offscreen with that home folder.
+void startProgram(QProcess &program, const QTemporaryDir &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt wants a runtime folder only its user may enter.
+    const QString runtime = home.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QString::fromUtf8(programPath), QStringList());
+}
+
+// Ends a program the test started, whatever state it is in.
+void endProgram(QProcess &program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished(30000);
+    }
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 // Starts the real program with a home folder of its own and watches its
 // standard output. No command ends the program, so the test ends it.
 TEST(Executable, StartsAndPrintsTheBanner)
 {
-    const QString binary = QStringLiteral(CADORX_BINARY_DIR "/bin/cadorx");
+    const QString binary = QString::fromUtf8(programPath);
     if (!QFileInfo(binary).isExecutable())
         GTEST_SKIP() << "the program is not built: " << binary.toStdString();
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/.orx/configs")));
-    QFile script(home.path() + QStringLiteral("/.orx/configs/main.orxexe"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#\ncad_set_grid 5\ncad_set_text \"from the script\"\nno_such_command\n");
-    script.close();
+    ASSERT_TRUE(writeMainScript(home, "#\ncad_set_grid 5\ncad_set_text \"from the script\"\nno_such_command\n"));
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(binary, QStringList());
+    startProgram(program, home);
     ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
 
     const QByteArray banner = QByteArray(34, '#') + "\ncad exe started\n";
@@ -45,10 +86,108 @@ TEST(Executable, StartsAndPrintsTheBanner)
     const bool running = !program.waitForFinished(3000);
     out += program.readAllStandardOutput();
 
-    program.kill();
-    program.waitForFinished(30000);
+    endProgram(program);
 
     EXPECT_TRUE(out.startsWith(banner)) << out.left(200).toStdString();
     EXPECT_TRUE(running) << "exit code " << program.exitCode() << ", stderr: "
                          << program.readAllStandardError().toStdString();
+}
+
+// The start-up script opens a copy of an example drawing with a view (after
+// a reference drawing placed under it), draws a line by typed points, saves
+// the drawing and its reference list; the test checks the files the program
+// leaves and then ends it.
+TEST(Executable, AScriptOpensDrawsAndSavesADrawing)
+{
+    const QString binary = QString::fromUtf8(programPath);
+    if (!QFileInfo(binary).isExecutable())
+        GTEST_SKIP() << "the program is not built: " << binary.toStdString();
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString folder = home.path() + QStringLiteral("/drawings");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString plan = folder + QStringLiteral("/plan.zrd");
+    const QString base = folder + QStringLiteral("/base.zrd");
+    const QByteArray original = readFile(QStringLiteral(CADORX_SOURCE_DIR "/examples/lines.zrd"));
+    ASSERT_FALSE(original.isEmpty());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CADORX_SOURCE_DIR "/examples/lines.zrd"), plan));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CADORX_SOURCE_DIR "/examples/areas.zrd"), base));
+    ASSERT_TRUE(QFile::setPermissions(plan, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner));
+
+    // "#" first: a script starts in text mode.
+    const QByteArray script = "#\n"
+                              "cmd_cad_file_open \"" + base.toUtf8() + "\" show\n"
+                              "cmd_cad_set_afile_x 100\n"
+                              "cad_set_afile_scale 2\n"
+                              "cad_set_afile_transf_angle 90\n"
+                              "cmd_cad_file_open \"" + plan.toUtf8() + "\" show\n"
+                              "cad_set_color red\n"
+                              "cad_set_width 0.5\n"
+                              "cad_set_line_style dashed\n"
+                              "cad_set_symbol arrow line_beg\n"
+                              "cad_set_symbol dot line_end\n"
+                              "cmd_cad_draw_line\n"
+                              "xy 10 20\n"
+                              "xy 30.5 -4\n"
+                              "cmd_cad_save\n"
+                              "cad_save_reference\n";
+    ASSERT_TRUE(writeMainScript(home, script));
+
+    const QString thumbnail = folder + QStringLiteral("/thumbnails/plan.png");
+    const QString refs = folder + QStringLiteral("/plan.refs");
+
+    QProcess program;
+    startProgram(program, home);
+    ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
+
+    // The reference list is written last, its own record last of all: once
+    // that is there every file is complete.
+    QDeadlineTimer deadline(30000);
+    while (!readFile(refs).endsWith("\nthis\n\n") && program.state() == QProcess::Running
+           && !deadline.hasExpired())
+        program.waitForFinished(100);
+    const bool stillRunning = program.state() == QProcess::Running;
+    endProgram(program);
+    ASSERT_TRUE(QFileInfo::exists(refs))
+        << (stillRunning ? "no reference list after 30 s" : "the program ended early")
+        << ", stderr: " << program.readAllStandardError().toStdString();
+
+    // The drawing: the example's records as they were, then the new line.
+    const QByteArray saved = readFile(plan);
+    ASSERT_TRUE(saved.startsWith(original)) << saved.left(300).toStdString();
+    const QByteArray added = saved.mid(original.size());
+    const QRegularExpressionMatch gid =
+        QRegularExpression(QStringLiteral("^sys_GID-num:      (\\d+)\n")).match(QString::fromUtf8(added));
+    ASSERT_TRUE(gid.hasMatch()) << added.toStdString();
+    EXPECT_GT(gid.captured(1).toInt(), 77); // above every gid of the example
+    EXPECT_EQ(added, "sys_GID-num:      " + gid.captured(1).toUtf8() + "\n"
+                     "type:             entity\n"
+                     "entity:           line_symb\n"
+                     "point-num:        10 20\n"
+                     "point-num:        30.5 -4\n"
+                     "color-num:        255 0 0\n"
+                     "width-num:        0.5\n"
+                     "style:            dashed\n"
+                     "size-num:         -2\n"
+                     "symbol_beg:       arrow\n"
+                     "symbol_end:       dot\n"
+                     "\n");
+    // The reference drawing was only placed, never saved.
+    EXPECT_EQ(readFile(base), readFile(QStringLiteral(CADORX_SOURCE_DIR "/examples/areas.zrd")));
+
+    const QImage image(thumbnail);
+    ASSERT_FALSE(image.isNull()) << thumbnail.toStdString();
+    EXPECT_EQ(image.size(), QSize(300, 300));
+
+    EXPECT_EQ(readFile(refs), "reference: " + base.toUtf8() + "\n"
+                              "offset-num: 100 0\n"
+                              "scale-num: 2\n"
+                              "flipx-num: 0\n"
+                              "flipy-num: 0\n"
+                              "angle-num: 90\n"
+                              "\n"
+                              "this\n"
+                              "\n");
 }

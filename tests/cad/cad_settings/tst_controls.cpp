@@ -2,6 +2,8 @@
 #include "OrxCadControls.h"
 #include "OrxCadSettings.h"
 #include "OrxCadSettingsItemCol.h"
+#include "OrxControlSnippet.h"
+#include "OrxRootPath.h"
 
 #include <QFileInfo>
 
@@ -71,13 +73,13 @@ TEST_F(ControlsTest, ColorRowHasFifteenButtonsWithTheDefaultActive)
 
 TEST_F(ControlsTest, WidthIconsAndEdit)
 {
-    EXPECT_EQ(Orx::controlsWidthIcons("0.25"),
+    EXPECT_EQ(Orx::controlsWidthIcons("0.25").compact(),
               "TC;CB;icon: " + icons() + "line_width_025.png;cmd: cad_set_width 0.25;iconsize: 16;;");
-    EXPECT_EQ(Orx::controlsWidthIcons("0.50"),
+    EXPECT_EQ(Orx::controlsWidthIcons("0.50").compact(),
               "TC;CB;icon: " + icons() + "line_width_050.png;cmd: cad_set_width 0.50;active: on;iconsize: 16;;");
 
     CadAttrCol::instance()->width_.set(0.18);
-    const QByteArray all = Orx::controlsWidth();
+    const QByteArray all = Orx::controlsWidth().compact();
     EXPECT_EQ(all.count("TC;CB;icon: "), 6);
     EXPECT_EQ(all.count("active: on;"), 1);
     EXPECT_TRUE(all.contains("cad_set_width 0.18;active: on;"));
@@ -145,18 +147,18 @@ TEST_F(ControlsTest, LineStyleButtons)
             expected += "active: on;";
         expected += "iconsize: 16;;";
     }
-    EXPECT_EQ(Orx::controlsLineStyle(), expected);
+    EXPECT_EQ(Orx::controlsLineStyle().compact(), expected);
 }
 
 TEST_F(ControlsTest, LinkBlock)
 {
     const QByteArray buttons = "TC;CB;text: Load from Clipboard;cmd: cad_read_clipboard;;"
                                "TC;CB;text: Clear;cmd: cad_set_link;;";
-    EXPECT_EQ(Orx::controlsLink(), "TC;CT;text: link: " " ;;" + buttons);
+    EXPECT_EQ(Orx::controlsLink().compact(), "TC;CT;text: link: " " ;;" + buttons);
 
     CadSettings::instance()->link_ = QStringLiteral("notes.txt");
     CadSettings::instance()->linkLine_ = 12;
-    EXPECT_EQ(Orx::controlsLink(), "TC;CT;text: link: <b>notes.txt:12</b> ;;" + buttons);
+    EXPECT_EQ(Orx::controlsLink().compact(), "TC;CT;text: link: <b>notes.txt:12</b> ;;" + buttons);
 }
 
 TEST_F(ControlsTest, OffsetEdit)
@@ -164,4 +166,94 @@ TEST_F(ControlsTest, OffsetEdit)
     EXPECT_EQ(Orx::controlsOffset(), QByteArray("EDIT: cad_set_offset \"$TEXT\";text: 0;width: 60;;"));
     CadSettingsItemCol::instance()->offset_.value_ = 12.5;
     EXPECT_EQ(Orx::controlsOffset(), QByteArray("EDIT: cad_set_offset \"$TEXT\";text: 12.5;width: 60;;"));
+}
+
+namespace {
+
+using Orx::ControlSnippet;
+
+// The data pieces of a snippet, in order, with their kinds.
+QList<QPair<ControlSnippet::Kind, QString>> dataOf(const ControlSnippet &snippet)
+{
+    QList<QPair<ControlSnippet::Kind, QString>> data;
+    for (const ControlSnippet::Piece &piece : snippet.pieces()) {
+        if (piece.kind != ControlSnippet::Kind::Template)
+            data.append({piece.kind, piece.text});
+    }
+    return data;
+}
+
+const char hostileRoot[] = "/tmp/it's <a>; TC \"root\"";
+
+} // namespace
+
+// The resource root is data: it stays out of the template (which the panel
+// expands) whatever it holds, and the compact text never lets it through
+// when the notation would change it.
+TEST_F(ControlsTest, HostileRootStaysOutOfTheTemplate)
+{
+    Orx::setRootPath(QString::fromUtf8(hostileRoot));
+    const QString folder = QString::fromUtf8(hostileRoot) + QStringLiteral("/resource/icons/");
+
+    const ControlSnippet width = Orx::controlsWidthIcons("0.25");
+    const auto data = dataOf(width);
+    ASSERT_EQ(data.size(), 1);
+    EXPECT_EQ(data[0].first, ControlSnippet::Kind::Plain);
+    EXPECT_EQ(data[0].second, folder + QStringLiteral("line_width_025.png"));
+    for (const ControlSnippet::Piece &piece : width.pieces()) {
+        if (piece.kind == ControlSnippet::Kind::Template) {
+            EXPECT_FALSE(piece.text.contains(QStringLiteral("tmp"))) << qPrintable(piece.text);
+        }
+    }
+    EXPECT_EQ(width.compact(), QByteArray("TC;CB;icon: ?;cmd: cad_set_width 0.25;iconsize: 16;;"));
+
+    const ControlSnippet styles = Orx::controlsLineStyle();
+    const auto styleData = dataOf(styles);
+    ASSERT_EQ(styleData.size(), 5);
+    EXPECT_EQ(styleData[1].second, folder + QStringLiteral("ls_dashed.png"));
+    EXPECT_EQ(styles.compact().count("icon: ?;"), 5);
+    Orx::setRootPath(QString());
+}
+
+TEST_F(ControlsTest, HostileLinkIsALabelDatum)
+{
+    CadSettings::instance()->link_ = QStringLiteral("a;b <i>\"c\" d.txt");
+    CadSettings::instance()->linkLine_ = 3;
+    const ControlSnippet link = Orx::controlsLink();
+    const auto data = dataOf(link);
+    ASSERT_EQ(data.size(), 1);
+    EXPECT_EQ(data[0].first, ControlSnippet::Kind::Label);
+    EXPECT_EQ(data[0].second, CadSettings::instance()->link_);
+    EXPECT_TRUE(link.compact().startsWith("TC;CT;text: link: <b>?:3</b> ;;"));
+}
+
+TEST(ControlSnippetTest, CompactTextWritesSafeDataAndDropsTheRest)
+{
+    const struct {
+        const char *datum;
+        bool safe;
+    } cases[] = {
+        {"plain name", true}, {"a-b_c.d+1", true}, {"/home/me/x y", true}, {"a;b", false},
+        {"a<b", false}, {"a\"b", false}, {"it's", false}, {"a&b", false}, {"line\nbreak", false},
+        {"xTCy", false}, {"CT", false}, {"CB", false}, {"CE", false}, {"TEXT:x", false},
+        {"EDIT: y", false}, {"SPACE:", false}, {"T:C", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.datum);
+        const QString datum = QString::fromUtf8(c.datum);
+        EXPECT_EQ(ControlSnippet::isCompactSafe(datum), c.safe);
+
+        ControlSnippet s;
+        s.add("TC;CT;text: [").addLabel(datum).add("];");
+        s.addCommand(QStringLiteral("cad_set_symbol"), {datum, QStringLiteral("line_end")});
+        s.add(";");
+        const QByteArray label = c.safe ? datum.toUtf8() : QByteArray("?");
+        QByteArray command;
+        if (c.safe) {
+            const bool bare = !datum.contains(QLatin1Char(' ')) && !datum.contains(QLatin1Char('/'));
+            command = "cmd: cad_set_symbol " + (bare ? datum.toUtf8() : "\"" + datum.toUtf8() + "\"")
+                + " line_end;";
+        }
+        EXPECT_EQ(s.compact(), "TC;CT;text: [" + label + "];" + command + ";");
+    }
 }

@@ -5,11 +5,13 @@
 #include "OrxCadAttrCol.h"
 #include "OrxCadLine.h"
 #include "OrxCadSettings.h"
+#include "OrxColor.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_draw_line.h"
 #include "OrxCmd_void.h"
 #include "OrxDisplayBmp.h"
 #include "OrxDisplayCol.h"
+#include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
@@ -309,14 +311,61 @@ TEST_F(DrawLine, APreviewOutlivesTheFileAndTheCommandItWasMadeFor)
     move(40, 30);
     ASSERT_EQ(pack()->dynamicLayer_.count(), 5);
 
-    // The drawing closes while its preview is still shown, then another
-    // command replaces this one: the overlay still paints.
+    // The drawing closes while its preview is still shown: the overlay
+    // still paints. Another command replacing this one takes the preview
+    // away.
     ActiveFile::set(nullptr);
     file_.reset();
     view_->grab();
+    EXPECT_EQ(pack()->dynamicLayer_.count(), 5);
     cmdQueue->push(new Cmd_void, false);
     view_->grab();
-    EXPECT_EQ(pack()->dynamicLayer_.count(), 5);
+    EXPECT_EQ(pack()->dynamicLayer_.count(), 0);
+}
+
+TEST_F(DrawLine, ACommandThatReplacesThisOneClearsThePreview)
+{
+    // A second view of another scene, its overlay holding a preview too.
+    Scene other;
+    auto *otherView = new WidgetFile(QStringLiteral("b.zrd"), Point2F(0, 0), 1.0 / 4000.0);
+    other.pack()->addDisplay(otherView);
+
+    const struct {
+        const char *what;
+        bool temporary;
+        bool sameKind;
+    } cases[] = {
+        {"a pan pushed for a while keeps the preview", true, false},
+        {"a new command replaces the line", false, false},
+        {"draw line started again", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        cmd_ = new Cmd_draw_line;
+        cmdQueue->push(cmd_, false);
+        point(10, 10);
+        move(40, 30);
+        const int preview = pack()->dynamicLayer_.count();
+        ASSERT_GT(preview, 0);
+        other.pack()->addDynamic(new EntityLine(Point2F(0, 0), Point2F(1, 1), Color(Color::red), 1.0));
+
+        Cmd *next = c.sameKind ? static_cast<Cmd *>(new Cmd_draw_line) : new Cmd_void;
+        cmdQueue->push(next, c.temporary);
+        EXPECT_EQ(cmdQueue->active(), next);
+        if (c.temporary) {
+            EXPECT_EQ(pack()->dynamicLayer_.count(), preview);
+            EXPECT_EQ(other.pack()->dynamicLayer_.count(), 1);
+        } else {
+            EXPECT_EQ(pack()->dynamicLayer_.count(), 0);
+            EXPECT_EQ(other.pack()->dynamicLayer_.count(), 0);
+            // The new command starts empty: a move shows nothing.
+            move(60, 60);
+            EXPECT_EQ(pack()->dynamicLayer_.count(), 0);
+        }
+        other.pack()->clearDynamic();
+    }
+    other.pack()->removeDisplay(otherView);
+    delete otherView;
 }
 
 // A line (10, 10)-(50, 10) in the file, the CAD snapping engine installed:

@@ -3,7 +3,7 @@
 #include "KcCmdParser.h"
 #include "OrxActiveFile.h"
 #include "OrxCadObject_linePro.h"
-#include "OrxCmds_output.h"
+#include "OrxCmds_cadPro.h"
 #include "OrxDxfExport.h"
 #include "OrxGFileCol.h"
 #include "OrxGFileObjects.h"
@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         // The template as shipped.
         setRootPath(QStringLiteral(CADORX_SOURCE_DIR));
-        Cmds_output::registerProCommands();
+        Cmds_cadPro::registerCommands();
     }
     void TearDown() override
     {

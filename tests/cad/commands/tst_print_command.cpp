@@ -1,6 +1,7 @@
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
 #include "KcCmdParser.h"
+#include "KcLogger.h"
 #include "OrxActiveFile.h"
 #include "OrxCadObject_linePro.h"
 #include "OrxCadObject_papper.h"
@@ -26,11 +27,23 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <memory>
 
 using namespace Orx;
 
 namespace {
+
+// Collects the log lines written while it lives.
+class LogCapture : public KcLogger
+{
+public:
+    LogCapture() { kcSetLogger(this); }
+    ~LogCapture() override { kcSetLogger(nullptr); }
+    void log(const char *text) override { lines_ << takeStreamed() + QString::fromUtf8(text); }
+
+    QStringList lines_;
+};
 
 class PrintCommandTest : public ::testing::Test
 {
@@ -206,10 +219,61 @@ TEST_F(PrintCommandTest, PaperModePrintsTheFirstPaperFrame)
 
 TEST_F(PrintCommandTest, PaperModeWithoutFrameWritesNothing)
 {
+    LogCapture log;
     smallSheet(0);
     point(0, 0);
-    EXPECT_TRUE(cmd_->lastError_.isEmpty());
+    EXPECT_TRUE(cmd_->lastError_.contains(QLatin1String("no paper frame"))) << qPrintable(cmd_->lastError_);
+    EXPECT_EQ(log.lines_, QStringList{QStringLiteral("<b>print:</b> cannot print: the drawing has no paper frame")});
     EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("print"))));
+}
+
+// Every way a print fails after its point gives exactly one log line naming
+// the reason (the command has no "error" argument to carry it); a print
+// that works logs nothing.
+TEST_F(PrintCommandTest, EveryFailureWritesOneLogLine)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QTemporaryDir &)> arrange;
+        const char *message; // empty: the print works
+    };
+    const Case cases[] = {
+        {"huge image",
+         [](const QTemporaryDir &) {
+             CadSettings::instance()->qprintImgW_ = 20000;
+             CadSettings::instance()->qprintImgH_ = 10000;
+         },
+         "larger than 100 million pixels"},
+        {"scale 0", [](const QTemporaryDir &) { CadSettings::instance()->qprintScale_ = 0; }, "above 0"},
+        {"folder blocked",
+         [](const QTemporaryDir &dir) {
+             QFile blocker(dir.filePath(QStringLiteral("print")));
+             blocker.open(QIODevice::WriteOnly);
+         },
+         "cannot create the print folder"},
+        {"image blocked",
+         [](const QTemporaryDir &dir) { QDir(dir.path()).mkpath(QStringLiteral("print/plan.a.png")); },
+         "cannot write the print image"},
+        {"works", [](const QTemporaryDir &) {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir_.filePath(QStringLiteral("print"))).removeRecursively();
+        QFile::remove(dir_.filePath(QStringLiteral("print")));
+        smallSheet(1);
+        c.arrange(dir_);
+        LogCapture log;
+        point(0, 0);
+        if (!*c.message) {
+            EXPECT_TRUE(log.lines_.isEmpty()) << qPrintable(log.lines_.join(QLatin1Char('\n')));
+            EXPECT_FALSE(printed().isNull());
+            continue;
+        }
+        ASSERT_EQ(log.lines_.size(), 1);
+        EXPECT_TRUE(log.lines_.first().startsWith(QLatin1String("<b>print:</b> "))) << qPrintable(log.lines_.first());
+        EXPECT_TRUE(log.lines_.first().contains(QLatin1String(c.message))) << qPrintable(log.lines_.first());
+    }
 }
 
 TEST_F(PrintCommandTest, DrawingsWithOneStemPrintToTheirOwnFiles)

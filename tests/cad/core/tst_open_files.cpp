@@ -182,10 +182,18 @@ TEST_F(OpenFiles, SymbolPaletteAndIcons)
     EXPECT_EQ(testing::internal::GetCapturedStdout().substr(0, 4), "dot ");
     const QString icon = styleIconPath(QStringLiteral("dot"));
     EXPECT_TRUE(QFileInfo(icon).isFile());
-    EXPECT_EQ(symbolPaletteText(library, "line_end"),
-              QByteArray("TC;CT;text: [void];cmd: cad_set_symbol void line_end;;"
-                         "TC;CB;icon: ") + icon.toUtf8()
-                  + ";iconsize: 16;cmd: cad_set_symbol dot line_end;;");
+    // The icon path is a datum of its own: the temporary folder's name may
+    // hold letters the compact text would not keep.
+    const ControlSnippet palette = symbolPalette(library, QStringLiteral("line_end"));
+    QStringList shown;
+    for (const ControlSnippet::Piece &piece : palette.pieces()) {
+        if (piece.kind == ControlSnippet::Kind::Plain)
+            shown << piece.text;
+        else if (piece.kind == ControlSnippet::Kind::Command)
+            shown << piece.text + QLatin1Char(' ') + piece.data.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(shown, QStringList({QStringLiteral("cad_set_symbol void line_end"), icon,
+                                  QStringLiteral("cad_set_symbol dot line_end")}));
 }
 
 TEST_F(OpenFiles, FilesReadTheirSymbolLibrariesFromTheRoot)
