@@ -58,6 +58,33 @@ double peakRss()
     return double(usage.ru_maxrss) * 1024.0;
 }
 
+// Starts a new peak: the kernel forgets the high-water mark of the resident
+// set (Linux 4.0 on). False when it cannot.
+bool resetPeak()
+{
+    FILE *f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+// The high-water mark of the resident set since the last reset, in bytes.
+double peakSinceReset()
+{
+    double peak = 0.0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            long kb = 0;
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+                peak = double(kb) * 1024.0;
+        }
+        std::fclose(f);
+    }
+    return peak;
+}
+
 // One line of a record: key, ": ", blanks up to column 19, value.
 void appendLine(QByteArray &out, const char *key, const QByteArray &value)
 {
@@ -175,18 +202,24 @@ void BM_Activate(benchmark::State &state)
     Scene scene;
     GObjectPool::instance().addRefCol(&scene);
     double perObject = 0.0;
+    double peakPerObject = 0.0;
     bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
         const double before = currentRss();
+        const bool peakKnown = resetPeak();
         auto file = std::make_unique<GFileObjects>(path);
         state.ResumeTiming();
         ActiveFile::set(file.get());
         state.PauseTiming();
         // Later rounds reuse memory the allocator kept; only the first
-        // shows what the objects, references and entities take.
-        if (first)
+        // shows what the objects, references and entities take, at the
+        // end and at the highest point of the reading.
+        if (first) {
             perObject = (currentRss() - before) / double(state.range(0));
+            if (peakKnown)
+                peakPerObject = (peakSinceReset() - before) / double(state.range(0));
+        }
         first = false;
         ActiveFile::set(nullptr);
         file.reset();
@@ -195,6 +228,8 @@ void BM_Activate(benchmark::State &state)
     GObjectPool::instance().removeRefCol(&scene);
     setCounters(state);
     state.counters["rss_B_per_line"] = perObject;
+    // The step's own peak, and the whole process's (libraries included).
+    state.counters["step_peak_B_per_line"] = peakPerObject;
     state.counters["peak_rss_B_per_line"] = peakRss() / double(state.range(0));
 }
 
