@@ -1,8 +1,15 @@
 #pragma once
 
+#include "OrxBox2.h"
+#include "OrxEntityExtent.h"
 #include "OrxItem.h"
 #include "OrxPoint2F.h"
 
+#include <QRect>
+
+#include <vector>
+
+class QImage;
 class QPixmap;
 
 namespace Orx {
@@ -25,6 +32,18 @@ public:
     // display's current origin, scale and size.
     void render();
 
+    // Renders anew only the pixels that the extents can reach, and asks
+    // the display to repaint. False (and nothing done) when that would not
+    // pay: the image is not valid, or the pixels cover most of it.
+    bool refreshPart(const std::vector<EntityExtent> &extents);
+    // Renders the pixel rectangle anew: the background, then every static
+    // entity that can paint there; the rest of the image stays as it is.
+    // The image must be valid.
+    void renderRect(const QRect &rect);
+    // The pixels of the image that painting inside the paper box (paper
+    // metres) can touch, antialiasing included; clipped to the image.
+    QRect pixelRect(const Box2 &paperBox) const;
+
     // Whether it was rendered for the display's origin, scale and size
     // and not invalidated since.
     bool isValidFor(const Point2F &origin, double scale, int width, int height) const;
@@ -32,6 +51,8 @@ public:
 
     // How many times it was rendered: panning and previews must not add to it.
     int renderCount() const { return renderCount_; }
+    // How many rectangles were rendered anew by renderRect.
+    int partRenderCount() const { return partRenderCount_; }
 
     Point2F origin_;
     double scale_;
@@ -41,6 +62,10 @@ public:
 private:
     bool valid_ = false;
     int renderCount_ = 0;
+    int partRenderCount_ = 0;
+    // Where parts are painted before they are copied in; owned, kept for
+    // the next part.
+    QImage *scratch_ = nullptr;
 };
 
 } // namespace Orx

@@ -12,6 +12,7 @@ class Canvas;
 class EntityCol;
 class EntityColI;
 class StyleChange;
+struct EntityIndexEntry;
 
 // One drawable shape of an object, a preview or the shell. It knows what it
 // looks like: drawing builds short-lived elements and offers them to the
@@ -51,6 +52,9 @@ protected:
 
 private:
     friend class EntityCol;
+    friend class EntityIndex;
+    // Its place in the spatial index of its layer, when it has one.
+    mutable EntityIndexEntry *indexEntry_ = nullptr;
     // Links of the holding EntityCol, so that leaving it costs O(1).
     Entity *colPrev_ = nullptr;
     Entity *colNext_ = nullptr;

@@ -88,11 +88,58 @@ void EntityPack::drawDynamic(Canvas &canvas) const
     dynamicLayer_.draw(canvas);
 }
 
+void EntityPack::drawPart(Canvas &canvas, const Box2 &paperBox)
+{
+    if (!staticLayer_.isTracking()) {
+        // No index to look in: all of it.
+        draw(canvas);
+        return;
+    }
+    std::vector<Entity *> entities = staticLayer_.meeting(paperBox, canvas.scale());
+    // List order from the index; stable, so equal orders keep it.
+    std::stable_sort(entities.begin(), entities.end(),
+                     [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; });
+    for (const Entity *entity : entities) {
+        if (entity->drawOrder_ >= noDrawOrder)
+            break;
+        entity->draw(canvas);
+    }
+}
+
 void EntityPack::refreshBitmaps()
 {
     for (int i = 0; i < displays_.count(); ++i) {
         Display *display = displays_.get(i);
         if (display && display->bitmap_)
+            display->bitmap_->refresh();
+    }
+    // Every image shows the layer as it is now.
+    staticLayer_.takeChanges();
+}
+
+void EntityPack::refreshChanged()
+{
+    bool anyImage = false;
+    for (int i = 0; i < displays_.count(); ++i) {
+        const Display *display = displays_.get(i);
+        anyImage = anyImage || (display && display->bitmap_ && display->bitmap_->pixmap_);
+    }
+    // Without an image to keep (no display, or no GUI) the index would not
+    // pay; the first refresh that has one starts it.
+    if (!staticLayer_.isTracking()) {
+        if (anyImage)
+            staticLayer_.startTracking();
+        refreshBitmaps();
+        return;
+    }
+    const EntityColStatic::Changes changes = staticLayer_.takeChanges();
+    if (changes.isEmpty())
+        return;
+    for (int i = 0; i < displays_.count(); ++i) {
+        Display *display = displays_.get(i);
+        if (!display || !display->bitmap_)
+            continue;
+        if (changes.all || !display->isBitmapValid() || !display->bitmap_->refreshPart(changes.extents))
             display->bitmap_->refresh();
     }
 }

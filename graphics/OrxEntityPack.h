@@ -3,6 +3,7 @@
 #include "KcObject.h"
 #include "OrxDisplay.h"
 #include "OrxEntityCol.h"
+#include "OrxEntityColStatic.h"
 #include "OrxItemCol.h"
 
 #include <vector>
@@ -45,14 +46,24 @@ public:
     // The dynamic layer in list order.
     void drawDynamic(Canvas &canvas) const;
 
+    // Only the entities that can paint into the paper box (paper metres),
+    // in the order of draw(): what a repaint of part of an image draws.
+    void drawPart(Canvas &canvas, const Box2 &paperBox);
+
     // Every attached display renders its cached image anew and repaints.
     void refreshBitmaps();
+    // Every attached display shows the static layer as it is now, and
+    // repaints. A display whose image is valid renders anew only where the
+    // layer changed since the last refresh; one without a valid image, or
+    // where the change is unknown or covers most of the image, renders
+    // the whole image. Nothing when the layer did not change.
+    void refreshChanged();
     // Every attached display repaints its overlay; no image is rendered.
     void updateDynamic();
 
     Scene *scene() const { return scene_; }
 
-    EntityCol staticLayer_;
+    EntityColStatic staticLayer_;
     EntityColDynamic dynamicLayer_;
     Scene *scene_;                  // not owned, may be null
     ItemCol<Display> displays_;

@@ -32,7 +32,9 @@ void Scene::refill()
 
 void Scene::redisplay()
 {
-    pack_.refreshBitmaps();
+    // The batch changed only what its objects' entities cover: the views
+    // render that part of their images anew.
+    pack_.refreshChanged();
 }
 
 } // namespace Orx

@@ -20,7 +20,9 @@ public:
 
     // Every reference then regenerates, in order.
     void refill() override;
-    // Every display that shows the scene re-renders its cached image.
+    // Every display that shows the scene renders its cached image anew
+    // where the scene's entities changed (the whole image when it is not
+    // valid).
     void redisplay() override;
     Scene *asScene() override { return this; }
 

@@ -1,0 +1,142 @@
+#include "OrxEntityColStatic.h"
+
+#include "OrxEntity.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orx {
+
+EntityColStatic::~EntityColStatic()
+{
+    // Nothing to note any more: the base deletes the entities.
+    tracking_ = false;
+    clear();
+}
+
+void EntityColStatic::add(Entity *entity)
+{
+    if (!entity)
+        return;
+    if (tracking_ && contains(entity)) {
+        // Moves to the end: drawn later than before, so its place changes.
+        forget(entity);
+    }
+    EntityCol::add(entity);
+    if (tracking_) {
+        pending_[entity] = nextSeq_++;
+        knownVersion_ = version();
+    }
+}
+
+void EntityColStatic::remove(Entity *entity)
+{
+    if (!entity || entity->owner_ != this)
+        return;
+    if (tracking_)
+        forget(entity);
+    EntityCol::remove(entity);
+    if (tracking_)
+        knownVersion_ = version();
+}
+
+void EntityColStatic::clear()
+{
+    if (tracking_) {
+        index_.clear();
+        pending_.clear();
+        changes_.all = true;
+        changes_.extents.clear();
+    }
+    EntityCol::clear();
+    knownVersion_ = version();
+}
+
+void EntityColStatic::startTracking()
+{
+    tracking_ = true;
+    index_.clear();
+    pending_.clear();
+    nextSeq_ = 0;
+    for (Entity *entity : *this)
+        index_.insert(entity, EntityExtent::of(*entity), nextSeq_++);
+    changes_.all = true;
+    changes_.extents.clear();
+    knownVersion_ = version();
+}
+
+EntityColStatic::Changes EntityColStatic::takeChanges()
+{
+    if (!tracking_)
+        return Changes();
+    if (knownVersion_ != version() || index_.count() + int(pending_.size()) != count())
+        startTracking();
+    measurePending();
+    Changes taken = std::move(changes_);
+    changes_ = Changes();
+    return taken;
+}
+
+std::vector<Entity *> EntityColStatic::meeting(const Box2 &paperBox, double scale)
+{
+    if (!tracking_)
+        return {};
+    measurePending();
+    return index_.meeting(paperBox, scale);
+}
+
+void EntityColStatic::measurePending()
+{
+    for (const auto &item : pending_) {
+        auto *entity = const_cast<Entity *>(item.first);
+        const EntityExtent extent = EntityExtent::of(*entity);
+        index_.insert(entity, extent, item.second);
+        noteChange(extent);
+    }
+    pending_.clear();
+}
+
+void EntityColStatic::forget(Entity *entity)
+{
+    EntityExtent indexed;
+    if (index_.remove(entity, &indexed)) {
+        noteChange(indexed);
+        // Changed since it was indexed? An entity being destroyed measures
+        // as unknown: its indexed extent is all there is then.
+        if (indexed.isKnown()) {
+            const EntityExtent now = EntityExtent::of(*entity);
+            if (now.isKnown() && (now.box() != indexed.box() || now.paperReach() != indexed.paperReach()))
+                noteChange(now);
+        }
+        return;
+    }
+    if (pending_.erase(entity)) {
+        // Not measured yet, but a full render may have shown it meanwhile.
+        noteChange(EntityExtent::of(*entity));
+    }
+}
+
+void EntityColStatic::noteChange(const EntityExtent &extent)
+{
+    if (changes_.all || extent.isNothing())
+        return;
+    if (!extent.isKnown()) {
+        changes_.all = true;
+        changes_.extents.clear();
+        return;
+    }
+    std::vector<EntityExtent> &extents = changes_.extents;
+    if (int(extents.size()) >= maxChanges) {
+        Box2 box;
+        double reach = 0.0;
+        for (const EntityExtent &e : extents) {
+            box.extend(e.box());
+            reach = std::max(reach, e.paperReach());
+        }
+        extents.clear();
+        extents.push_back(EntityExtent(box, reach));
+    }
+    extents.push_back(extent);
+}
+
+} // namespace Orx

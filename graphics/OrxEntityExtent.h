@@ -1,0 +1,44 @@
+#pragma once
+
+#include "OrxBox2.h"
+
+namespace Orx {
+
+class Entity;
+
+// Where an entity can paint, generously: on a view of any scale, inside its
+// model box times the scale, grown by paperReach paper metres on every side.
+// Parts whose size follows the model (metric texts, symbols of a metric
+// size) are already in the box; parts of a printed size (line widths, texts
+// and symbols in paper millimetres) are in the reach.
+//
+// Known for the entity classes of this library; unknown for any other class
+// and where an entity's drawing has no bound worked out here (paragraph
+// texts): such an entity may paint anywhere.
+class EntityExtent
+{
+public:
+    EntityExtent() = default;
+    EntityExtent(const Box2 &box, double paperReach) : box_(box), paperReach_(paperReach), known_(true) {}
+
+    static EntityExtent unknown() { return EntityExtent(); }
+    // The extent of the entity as it is now.
+    static EntityExtent of(const Entity &entity);
+
+    bool isKnown() const { return known_; }
+    // Known to paint nothing at all.
+    bool isNothing() const { return known_ && box_.isEmpty(); }
+
+    const Box2 &box() const { return box_; }
+    double paperReach() const { return paperReach_; }
+    // The area it can paint on a view of this scale, paper metres; empty
+    // when it paints nothing. Meaningful only for a known extent.
+    Box2 paperBox(double scale) const;
+
+private:
+    Box2 box_;
+    double paperReach_ = 0.0;
+    bool known_ = false;
+};
+
+} // namespace Orx

@@ -1,0 +1,376 @@
+#include "OrxDisplay.h"
+#include "OrxDisplayBmp.h"
+#include "OrxEntityBox.h"
+#include "OrxEntityExtent.h"
+#include "OrxEntityLinear.h"
+#include "OrxEntityPack.h"
+#include "OrxEntityPoint.h"
+#include "OrxEntityText.h"
+#include "OrxStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <functional>
+#include <string>
+
+using namespace Orx;
+
+namespace {
+
+// Scale 0.00025 at 4000 pixels per metre: one model unit per pixel.
+constexpr double unitPerPixel = 0.00025;
+constexpr int imageWidth = 300;
+constexpr int imageHeight = 200;
+
+// An offscreen display of a fixed pixel size.
+class SizedDisplay : public Display
+{
+public:
+    SizedDisplay(double scale = unitPerPixel) : Display(Point2F(0, 0), scale)
+    {
+        background_ = Color(Color::white);
+    }
+    int pixelWidth() const override { return imageWidth; }
+    int pixelHeight() const override { return imageHeight; }
+};
+
+EntityLine *line(double x0, double y0, double x1, double y1, const Color &color, double widthMm)
+{
+    return new EntityLine(Point2F(x0, y0), Point2F(x1, y1), color, widthMm);
+}
+
+EntityLine *dashed(double x0, double y0, double x1, double y1)
+{
+    auto *entity = new EntityLine(Style::createLine(Color(Color::blue), 0.5, QByteArray(), 1), true, nullptr);
+    entity->points_.append(Point2F(x0, y0));
+    entity->points_.append(Point2F(x1, y1));
+    return entity;
+}
+
+EntityText *text(const QString &s, double x, double y)
+{
+    return new EntityText(s, Point2F(x, y), 0, 0, Angle(), Vector2F(), nullptr);
+}
+
+EntityPoint *marker(double x, double y, double sizeMm)
+{
+    return new EntityPoint(Point2F(x, y), Style::createMarker(Color(Color::red), 5, sizeMm, QByteArray()),
+                           true, 1, Angle(), nullptr);
+}
+
+EntityArea *triangle(double x, double y, double size)
+{
+    auto *style = new Style(QByteArray());
+    style->features_.add(new SfeatArea(Color(Color::green), 255));
+    style->features_.add(new SfeatLine(Color(Color::black), 0.25, nullptr, 0.0));
+    auto *area = new EntityArea(style, true, nullptr);
+    area->points_.append(Point2F(x, y));
+    area->points_.append(Point2F(x + size, y));
+    area->points_.append(Point2F(x + size / 2, y + size));
+    return area;
+}
+
+// Draws only when asked: a class the extents know nothing of.
+class OpaqueEntity : public Entity
+{
+public:
+    void draw(Canvas &) const override {}
+};
+
+QImage imageOf(const Display &display)
+{
+    return display.bitmap_->pixmap_->toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+const QColor planted(255, 0, 255);
+
+// A drawing of lines, a text, a marker and an area on a shown display, with
+// a second display on the same pack to render the reference from scratch.
+class IncrementalRender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view_ = new SizedDisplay;
+        reference_ = new SizedDisplay;
+        pack_.addDisplay(view_);
+        pack_.addDisplay(reference_);
+        for (int i = 0; i < 10; ++i) {
+            pack_.add(line(0, 10 + i * 20, 300, 10 + i * 20, Color(Color::black), 0.25));
+            pack_.add(line(10 + i * 30, 0, 10 + i * 30, 200, Color(Color::gray), 0.5));
+        }
+        pack_.add(line(0, 0, 300, 200, Color(Color::red), 1.0));
+        pack_.add(text(QStringLiteral("Cadorx"), 20, 180));
+        pack_.add(marker(250, 150, 3.0));
+        pack_.add(triangle(200, 30, 40));
+        pack_.add(dashed(5, 100, 295, 120));
+        // The first refresh renders whole and starts tracking the changes.
+        pack_.refreshChanged();
+        ASSERT_TRUE(view_->isBitmapValid());
+        renders_ = view_->bitmap_->renderCount();
+        parts_ = view_->bitmap_->partRenderCount();
+    }
+
+    // A pixel that no full render would paint that colour, so that it
+    // survives only where the image was not rendered anew.
+    void plant(const QPoint &at)
+    {
+        QPainter painter(view_->bitmap_->pixmap_);
+        painter.setPen(planted);
+        painter.drawPoint(at);
+    }
+
+    // The image equals one rendered from scratch, except at the planted
+    // pixel, which must have survived.
+    void expectAsFullRender(const QPoint &plantedAt = QPoint(-1, -1))
+    {
+        reference_->bitmap_->render();
+        const QImage got = imageOf(*view_);
+        const QImage want = imageOf(*reference_);
+        ASSERT_EQ(got.size(), want.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                if (QPoint(x, y) == plantedAt)
+                    continue;
+                if (got.pixel(x, y) != want.pixel(x, y)) {
+                    if (differing++ == 0)
+                        first = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+        if (plantedAt.x() >= 0) {
+            EXPECT_EQ(got.pixelColor(plantedAt), planted) << "the far-off pixel was rendered anew";
+        }
+    }
+
+    void expectRenderedInPart()
+    {
+        EXPECT_EQ(view_->bitmap_->renderCount(), renders_);
+        EXPECT_GT(view_->bitmap_->partRenderCount(), parts_);
+    }
+
+    void expectRenderedWhole()
+    {
+        EXPECT_EQ(view_->bitmap_->renderCount(), renders_ + 1);
+        EXPECT_TRUE(view_->isBitmapValid());
+    }
+
+    EntityPack pack_;
+    SizedDisplay *view_ = nullptr;        // owned by the pack
+    SizedDisplay *reference_ = nullptr;   // owned by the pack
+    int renders_ = 0;
+    int parts_ = 0;
+};
+
+struct AddCase
+{
+    std::string name;
+    std::function<Entity *()> make;
+    QPoint farAway;     // a pixel the new entity cannot reach
+};
+
+class IncrementalAdd : public IncrementalRender, public ::testing::WithParamInterface<AddCase>
+{
+};
+
+TEST_P(IncrementalAdd, RendersOnlyWhatTheNewEntityCovers)
+{
+    const AddCase &c = GetParam();
+    plant(c.farAway);
+    pack_.add(c.make());
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender(c.farAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entities, IncrementalAdd,
+    ::testing::Values(
+        AddCase{"ThinLine", [] { return line(40, 40, 90, 70, Color(Color::blue), 0.25); }, QPoint(280, 20)},
+        AddCase{"WideLine", [] { return line(40, 60, 120, 60, Color(Color::green), 3.0); }, QPoint(280, 190)},
+        AddCase{"Text", [] { return text(QStringLiteral("Wg"), 150, 100); }, QPoint(5, 5)},
+        AddCase{"Marker", [] { return marker(60, 60, 5.0); }, QPoint(290, 10)},
+        AddCase{"Area", [] { return triangle(100, 100, 30); }, QPoint(10, 190)},
+        AddCase{"Dashed", [] { return dashed(20, 20, 100, 50); }, QPoint(290, 10)},
+        // Partly off the image: the left and the top edge.
+        AddCase{"AcrossLeftEdge", [] { return line(-50, 150, 30, 160, Color(Color::blue), 1.0); }, QPoint(290, 190)},
+        AddCase{"AcrossTopRight", [] { return line(270, 190, 350, 260, Color(Color::blue), 2.0); }, QPoint(5, 190)},
+        AddCase{"MarkerOnCorner", [] { return marker(300, 0, 5.0); }, QPoint(5, 5)}),
+    [](const ::testing::TestParamInfo<AddCase> &info) { return info.param.name; });
+
+TEST_F(IncrementalRender, DeletedEntityLeavesBackground)
+{
+    auto *gone = line(50, 45, 140, 45, Color(Color::blue), 2.0);
+    pack_.add(gone);
+    pack_.refreshChanged();
+    parts_ = view_->bitmap_->partRenderCount();
+    ASSERT_EQ(imageOf(*view_).pixelColor(115, 155), QColor(Qt::blue));   // model y 45 is row 155
+
+    const QPoint far(280, 10);
+    plant(far);
+    delete gone;
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    EXPECT_EQ(imageOf(*view_).pixelColor(115, 155), QColor(Qt::white));
+    expectAsFullRender(far);
+}
+
+TEST_F(IncrementalRender, MovedEntityLeavesItsOldPlace)
+{
+    auto *moving = line(40, 45, 80, 45, Color(Color::blue), 2.0);
+    pack_.add(moving);
+    pack_.refreshChanged();
+    parts_ = view_->bitmap_->partRenderCount();
+
+    const QPoint far(290, 195);
+    plant(far);
+    // What regenerating an object does: out, changed, in again.
+    pack_.staticLayer_.remove(moving);
+    moving->points_.points()[0] = Point2F(140, 125);
+    moving->points_.points()[1] = Point2F(180, 125);
+    pack_.add(moving);
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    EXPECT_EQ(imageOf(*view_).pixelColor(60, 155), QColor(Qt::white));
+    EXPECT_EQ(imageOf(*view_).pixelColor(160, 75), QColor(Qt::blue));
+    expectAsFullRender(far);
+}
+
+TEST_F(IncrementalRender, DrawOrderHoldsInThePart)
+{
+    // Added last but drawn first: the red diagonal stays on top of it.
+    auto *under = line(50, 10, 150, 90, Color(Color::blue), 2.0);
+    under->drawOrder_ = -1;
+    pack_.add(under);
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender();
+}
+
+TEST_F(IncrementalRender, ChangesFarApartRenderEachPart)
+{
+    const QPoint far(150, 100);
+    plant(far);
+    pack_.add(line(10, 10, 30, 20, Color(Color::blue), 1.0));
+    pack_.add(line(270, 180, 290, 190, Color(Color::blue), 1.0));
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender(far);
+}
+
+TEST_F(IncrementalRender, FallsBackToAWholeRender)
+{
+    // An entity whose extent is not known.
+    pack_.add(new OpaqueEntity);
+    pack_.refreshChanged();
+    expectRenderedWhole();
+
+    // A change that covers most of the image.
+    renders_ = view_->bitmap_->renderCount();
+    pack_.add(line(0, 100, 300, 100, Color(Color::blue), 60.0));
+    pack_.refreshChanged();
+    expectRenderedWhole();
+    expectAsFullRender();
+
+    // An image rendered for another origin.
+    renders_ = view_->bitmap_->renderCount();
+    view_->setOrigin(Point2F(5, 5));
+    pack_.add(line(40, 40, 50, 50, Color(Color::blue), 0.25));
+    pack_.refreshChanged();
+    expectRenderedWhole();
+}
+
+TEST_F(IncrementalRender, NothingChangedRendersNothing)
+{
+    pack_.refreshChanged();
+    EXPECT_EQ(view_->bitmap_->renderCount(), renders_);
+    EXPECT_EQ(view_->bitmap_->partRenderCount(), parts_);
+    // An explicit refresh still renders whole.
+    pack_.refreshBitmaps();
+    EXPECT_EQ(view_->bitmap_->renderCount(), renders_ + 1);
+}
+
+TEST_F(IncrementalRender, ClearedLayerRendersWhole)
+{
+    pack_.clear();
+    pack_.refreshChanged();
+    expectRenderedWhole();
+    const QImage image = imageOf(*view_);
+    for (const QPoint &p : {QPoint(10, 190), QPoint(150, 100), QPoint(250, 50)})
+        EXPECT_EQ(image.pixelColor(p), QColor(Qt::white));
+}
+
+// What an entity paints lies inside the pixels its extent gives, at any
+// scale: an extent too small would leave stale pixels behind.
+struct ExtentCase
+{
+    std::string name;
+    std::function<Entity *()> make;
+};
+
+class ExtentCoversDrawing : public ::testing::TestWithParam<ExtentCase>
+{
+};
+
+TEST_P(ExtentCoversDrawing, AtSeveralScales)
+{
+    for (const double scale : {unitPerPixel, unitPerPixel * 4, unitPerPixel / 8, -unitPerPixel}) {
+        EntityPack pack;
+        auto *display = new SizedDisplay(scale);
+        // The entity's middle stays in view whatever the scale.
+        display->setOrigin(Point2F(150 - 150 * unitPerPixel / scale, 100 - 100 * unitPerPixel / scale));
+        pack.addDisplay(display);
+        Entity *entity = GetParam().make();
+        pack.add(entity);
+        pack.refreshBitmaps();
+        const EntityExtent extent = EntityExtent::of(*entity);
+        ASSERT_TRUE(extent.isKnown());
+        const QRect allowed = display->bitmap_->pixelRect(extent.paperBox(scale));
+        const QImage image = imageOf(*display);
+        int painted = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                ++painted;
+                if (!allowed.contains(x, y))
+                    ++outside;
+            }
+        }
+        EXPECT_GT(painted, 0) << "scale " << scale;
+        EXPECT_EQ(outside, 0) << "scale " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entities, ExtentCoversDrawing,
+    ::testing::Values(
+        ExtentCase{"WideLine", [] { return line(120, 90, 180, 110, Color(Color::blue), 4.0); }},
+        ExtentCase{"Text", [] { return text(QStringLiteral("Extent WWW"), 150, 100); }},
+        ExtentCase{"RotatedText",
+                   [] {
+                       return new EntityText(QStringLiteral("Turned"), Point2F(150, 100), 2, 2, Angle::fromDegrees(135),
+                                             Vector2F(3, -2), nullptr);
+                   }},
+        ExtentCase{"Marker", [] { return marker(150, 100, 6.0); }},
+        ExtentCase{"Area", [] { return triangle(140, 90, 20); }},
+        ExtentCase{"Box", [] { return new EntityBox(Point2F(150, 100), Vector2F(0.5, 0.5), 0.01, 0.005, 1, 0.0005, true); }}),
+    [](const ::testing::TestParamInfo<ExtentCase> &info) { return info.param.name; });
+
+TEST(EntityExtent, UnknownForOtherClasses)
+{
+    OpaqueEntity opaque;
+    EXPECT_FALSE(EntityExtent::of(opaque).isKnown());
+    EntityLine empty(Color(Color::black), 0.5, nullptr);
+    EXPECT_TRUE(EntityExtent::of(empty).isNothing());
+}
+
+} // namespace
