@@ -5,13 +5,15 @@
 // references and entities included.
 
 #include "OrxActiveFile.h"
+#include "OrxDrawingView.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
 #include "OrxObjectPrototypes.h"
 #include "OrxScene.h"
 #include "OrxUpdateLock.h"
+#include "OrxWidgetFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -233,6 +235,41 @@ void BM_Activate(benchmark::State &state)
     state.counters["peak_rss_B_per_line"] = peakRss() / double(state.range(0));
 }
 
+// Opening into a drawing window of 800 by 600 fitted to the drawing: the
+// references, the entities and what the view keeps to repaint parts of
+// itself.
+void BM_ActivateShown(benchmark::State &state)
+{
+    const QString path = drawingPath(int(state.range(0)));
+    double perObject = 0.0;
+    bool first = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = currentRss();
+        auto file = std::make_unique<GFileObjects>(path);
+        WidgetFile *view = createDrawingView(800, 600);
+        view->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        ActiveFile::set(file.get());
+        fitViewAfterOpening(view, file->bound());
+        view->invalidateBitmap();
+        view->requestRepaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (first)
+            perObject = (currentRss() - before) / double(state.range(0));
+        first = false;
+        delete view;
+        ActiveFile::set(nullptr);
+        file.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    setCounters(state);
+    state.counters["rss_B_per_line"] = perObject;
+}
+
 // What the repaint command does: every object marked changed in one lock.
 void BM_MarkAllChanged(benchmark::State &state)
 {
@@ -278,16 +315,20 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_Load)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
 BENCHMARK(BM_Activate)->Apply(sizes);
+BENCHMARK(BM_ActivateShown)->Apply(sizes);
 BENCHMARK(BM_MarkAllChanged)->Apply(sizes);
 BENCHMARK(BM_Unload)->Apply(sizes);
 
 } // namespace
 
 // The resource root (symbol libraries) is found from the executable's
-// folder, which needs the application object.
+// folder, which needs the application object; drawing windows need the
+// widget one.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     registerObjectPrototypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

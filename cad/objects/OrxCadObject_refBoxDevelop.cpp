@@ -16,6 +16,24 @@
 
 namespace Orx {
 
+namespace {
+
+// Shared by every reference box, as the reference line shares its own: built
+// once, kept until exit, shown without being owned.
+Style *gluedPointArrow()
+{
+    static Style *const style = createReferenceArrow(-0.002, 0.002, 0.002, 0.002, 0.006);
+    return style;
+}
+
+Style *labelStyle()
+{
+    static Style *const style = Style::createText(Color(9), 1.5, QByteArray(), false);
+    return style;
+}
+
+} // namespace
+
 CadObject_refBoxDevelop::CadObject_refBoxDevelop(GFile *file, int gid, Membership membership)
     : ObjectDisplable(QList<QPointF>(), file, gid, membership)
 {
@@ -79,16 +97,15 @@ void CadObject_refBoxDevelop::display(EntityList &list, Scene *) const
     list.add(thin);
 
     if (points_.at(0)->asRel())
-        list.add(new EntityPoint(p0, createReferenceArrow(-0.002, 0.002, 0.002, 0.002, 0.006), true, 0,
+        list.add(new EntityPoint(p0, gluedPointArrow(), false, 0,
                                  (p1 - p0).angle(), nullptr, -1.0));
     if (points_.at(1)->asRel())
-        list.add(new EntityPoint(p1, createReferenceArrow(-0.002, 0.002, 0.002, 0.002, 0.006), true, 0,
+        list.add(new EntityPoint(p1, gluedPointArrow(), false, 0,
                                  (p0 - p1).angle(), nullptr, -1.0));
 
     const QString label = QStringLiteral("  ") + QString::number(gid_) + QStringLiteral(" - update: ")
         + QString::number(update_);
-    list.add(new EntityText(label, p0, 0, 0, Style::createText(Color(9), 1.5, QByteArray(), false),
-                            true, Angle(), Vector2F(), nullptr, false));
+    list.add(new EntityText(label, p0, 0, 0, labelStyle(), false, Angle(), Vector2F(), nullptr, false));
     applyStyleChange(list);
 }
 

@@ -15,6 +15,26 @@
 
 namespace Orx {
 
+namespace {
+
+// Marks and labels look alike on every reference line: built once and kept
+// until exit (entities may show them while static objects go), and shown by
+// the entities without being owned, which saves a style and its symbol per
+// glued end at every display.
+Style *gluedEndArrow()
+{
+    static Style *const style = createReferenceArrow(0.003, 0.0008, 0.004, 0.0008, 0.01);
+    return style;
+}
+
+Style *labelStyle()
+{
+    static Style *const style = Style::createText(Color(9), 1.5, QByteArray(), false);
+    return style;
+}
+
+} // namespace
+
 Style *createReferenceArrow(double barX, double barHalf, double baseX, double baseHalf, double tipX)
 {
     const Color magenta(7);
@@ -86,10 +106,10 @@ void CadObject_refLine::display(EntityList &list, Scene *) const
 
     // The marks sit on the glued points themselves, not on the clipped ends.
     if (glued0)
-        list.add(new EntityPoint(a, createReferenceArrow(0.003, 0.0008, 0.004, 0.0008, 0.01), true, 0,
+        list.add(new EntityPoint(a, gluedEndArrow(), false, 0,
                                  (b - a).angle(), nullptr, -1.0));
     if (glued1)
-        list.add(new EntityPoint(b, createReferenceArrow(0.003, 0.0008, 0.004, 0.0008, 0.01), true, 0,
+        list.add(new EntityPoint(b, gluedEndArrow(), false, 0,
                                  (a - b).angle(), nullptr, -1.0));
 
     const QString label = QStringLiteral("  ") + QString::number(gid_) + QLatin1Char('[')
@@ -97,8 +117,7 @@ void CadObject_refLine::display(EntityList &list, Scene *) const
         + (glued1 ? QString::number(glued1->objectGid()) : QStringLiteral("/")) + QLatin1Char(']')
         + QStringLiteral(" - update: ") + QString::number(update_);
     const Point2F middle((p0.x() + p1.x()) / 2.0, (p0.y() + p1.y()) / 2.0);
-    list.add(new EntityText(label, middle, 1, 1, Style::createText(Color(9), 1.5, QByteArray(), false),
-                            true, Angle(), Vector2F(), nullptr, false));
+    list.add(new EntityText(label, middle, 1, 1, labelStyle(), false, Angle(), Vector2F(), nullptr, false));
     applyStyleChange(list);
 }
 

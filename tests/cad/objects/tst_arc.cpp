@@ -16,24 +16,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct LogLines : KcLogger
-{
-    LogLines() { kcSetLogger(this); }
-    ~LogLines() override { kcSetLogger(nullptr); }
-    void log(const char *text) override { lines << takeStreamed() + QString::fromUtf8(text); }
-    QStringList lines;
-};
-
 constexpr double eps = 1e-9;
 
 bool near(const Point2F &a, const Point2F &b, double tolerance = eps)
@@ -85,14 +67,7 @@ const NormalizeCase normalizeCases[] = {
     {{2, 2}, {2, 2}, {5, 1}, {2, 2}, {2, 2}},
 };
 
-struct ArcCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const ArcCase arcCases[] = {
+const RecordCase arcCases[] = {
     {"new arc",
      [](GFile *f) { arc(f, {1, 0}, {0, 1}, {-1, 0}); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "arc"}, {"point-num", "1 0"},
@@ -123,10 +98,6 @@ const ArcCase arcCases[] = {
 };
 
 class ArcNormalize : public ::testing::TestWithParam<int>
-{
-};
-
-class ArcRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
 {
 };
 
@@ -217,15 +188,7 @@ TEST(ArcGeometry, DegeneratePointsGiveNoPolylineAndNoNaN)
     }
 }
 
-TEST_P(ArcRecords, RoundTripByteForByte)
-{
-    const ArcCase &c = arcCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Arcs, ArcRecords,
-                         ::testing::Range(0, int(sizeof arcCases / sizeof arcCases[0])));
+INSTANTIATE_TEST_SUITE_P(Arcs, RecordRoundTrip, ::testing::ValuesIn(arcCases));
 
 TEST_F(ObjectsTest, ArcReloadsAsAnArcWithAllItsValues)
 {

@@ -15,24 +15,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct LogLines : KcLogger
-{
-    LogLines() { kcSetLogger(this); }
-    ~LogLines() override { kcSetLogger(nullptr); }
-    void log(const char *text) override { lines << takeStreamed() + QString::fromUtf8(text); }
-    QStringList lines;
-};
-
 QList<QPointF> pointsOf(const Entity *entity)
 {
     QList<QPointF> result;
@@ -50,14 +32,7 @@ CadObject_area *rectangle(GFile *file, QPointF a, QPointF b, bool fill = true, b
                               transparency);
 }
 
-struct AreaCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const AreaCase areaCases[] = {
+const RecordCase areaCases[] = {
     {"rectangle with fill, boundary and opacity",
      [](GFile *f) { rectangle(f, {0, 0}, {10, 5}, true, true, 0.9); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "area"}, {"point-num", "0 0"},
@@ -90,21 +65,9 @@ const AreaCase areaCases[] = {
                        {"color-num", "0 255 0"}, {"transparency-num", "0.5"}})},
 };
 
-class AreaRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(AreaRecords, RoundTripByteForByte)
-{
-    const AreaCase &c = areaCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Areas, AreaRecords,
-                         ::testing::Range(0, int(sizeof areaCases / sizeof areaCases[0])));
+INSTANTIATE_TEST_SUITE_P(Areas, RecordRoundTrip, ::testing::ValuesIn(areaCases));
 
 TEST_F(ObjectsTest, AreaKeepsOpacityGidAndGlueAcrossReload)
 {
@@ -123,11 +86,7 @@ TEST_F(ObjectsTest, AreaKeepsOpacityGidAndGlueAcrossReload)
     auto *a = dynamic_cast<CadObject_area *>(glued->objects_.get(1));
     ASSERT_TRUE(a);
     ASSERT_TRUE(a->points_.at(0)->asRel());
-    {
-        UpdateLock lock;
-        line->points_.at(1)->move({0, 3});
-        line->modifiedSet();
-    }
+    moveTarget(line, {0, 3}, 1);
     EXPECT_EQ(a->point(0), QPointF(10, 3));
 }
 

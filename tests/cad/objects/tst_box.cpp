@@ -10,24 +10,7 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct BoxCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const BoxCase boxCases[] = {
+const RecordCase boxCases[] = {
     {"paper-size box with a paper outline width",
      [](GFile *f) { new CadObject_box({1.5, -2}, f, 0.002, true, 0.00035, true); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "box"}, {"size-num", "0.002"},
@@ -40,25 +23,13 @@ const BoxCase boxCases[] = {
                  {"paper_width-num", "0"}})},
 };
 
-class BoxRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(BoxRecords, RoundTripByteForByte)
-{
-    const BoxCase &c = boxCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boxes, BoxRecords,
-                         ::testing::Range(0, int(sizeof boxCases / sizeof boxCases[0])));
+INSTANTIATE_TEST_SUITE_P(Boxes, RecordRoundTrip, ::testing::ValuesIn(boxCases));
 
 TEST_F(ObjectsTest, BoxKeepsFlagsAndOutlineWidthAcrossReload)
 {
-    for (const BoxCase &c : boxCases) {
+    for (const RecordCase &c : boxCases) {
         SCOPED_TRACE(c.name);
         auto file = roundTrip(c.build, c.expected);
         ASSERT_EQ(file->objects_.count(), 1);

@@ -17,24 +17,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct LogLines : KcLogger
-{
-    LogLines() { kcSetLogger(this); }
-    ~LogLines() override { kcSetLogger(nullptr); }
-    void log(const char *text) override { lines << takeStreamed() + QString::fromUtf8(text); }
-    QStringList lines;
-};
-
 bool near(const Point2F &a, const Point2F &b, double tolerance = 1e-9)
 {
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
@@ -55,14 +37,7 @@ double widthOf(const Entity *entity)
     return line ? line->style_->features_.get(0)->asLine()->width_ : -1;
 }
 
-struct DimmCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const DimmCase dimmCases[] = {
+const RecordCase dimmCases[] = {
     {"aligned dimension",
      [](GFile *f) { new CadObject_dimm({{0, 0}, {1000, 0}, {500, 300}}, -1, f); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "dimm"}, {"point-num", "0 0"},
@@ -92,10 +67,6 @@ const DimmCase dimmCases[] = {
                  {"point-num", "5 5"}, {"point-num", "5 5"}, {"size", "150"}, {"dir-num", "-1"}})},
 };
 
-class DimmRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 struct LineCase
 {
     Point2F p0, p1, p2;
@@ -118,15 +89,7 @@ class DimmLines : public ObjectsTest, public ::testing::WithParamInterface<int>
 
 } // namespace
 
-TEST_P(DimmRecords, RoundTripByteForByte)
-{
-    const DimmCase &c = dimmCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dimensions, DimmRecords,
-                         ::testing::Range(0, int(sizeof dimmCases / sizeof dimmCases[0])));
+INSTANTIATE_TEST_SUITE_P(Dimensions, RecordRoundTrip, ::testing::ValuesIn(dimmCases));
 
 TEST_F(ObjectsTest, DimensionReloadRestoresSizeMetricDirAndGid)
 {

@@ -11,39 +11,12 @@
 #include "OrxFilterCadObject.h"
 #include "OrxObPointRel.h"
 
-#include <QImage>
 
 #include <clocale>
 
 using namespace Orx;
 
 namespace {
-
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct LogLines : KcLogger
-{
-    LogLines() { kcSetLogger(this); }
-    ~LogLines() override { kcSetLogger(nullptr); }
-    void log(const char *text) override { lines << takeStreamed() + QString::fromUtf8(text); }
-    QStringList lines;
-};
-
-// A small picture of w by h pixels in the given format.
-void writePicture(const QString &path, int w, int h, const char *format = "PNG")
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(image.save(path, format)) << path.toStdString();
-}
 
 class ImageTest : public ObjectsTest
 {
@@ -61,17 +34,18 @@ protected:
     }
 };
 
-struct ImageCase
+// An image of the picture "pic.png", written beside the file first so that
+// the image is read with its pixels.
+CadObject_image *pictureImage(GFile *file, const QList<Point2F> &points)
 {
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
+    writePicture(file->resolvePath(QStringLiteral("pic.png")), 64, 48);
+    return new CadObject_image(QStringLiteral("pic.png"), points, file);
+}
 
-const ImageCase imageCases[] = {
+const RecordCase imageCases[] = {
     {"two corners, half opaque",
      [](GFile *f) {
-         auto *image = new CadObject_image(QStringLiteral("pic.png"), {{0, 0}, {10, 5}}, f);
+         CadObject_image *image = pictureImage(f, {{0, 0}, {10, 5}});
          image->transparency_ = 0.5;
      },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "symbol_image"},
@@ -84,7 +58,7 @@ const ImageCase imageCases[] = {
     {"corner glued to a line",
      [](GFile *f) {
          new CadObject_linePro({{1, 1}, {30, 20}}, f, 0, "solid");
-         auto *image = new CadObject_image(QStringLiteral("pic.png"), {{0, 0}}, f);
+         CadObject_image *image = pictureImage(f, {{0, 0}});
          image->points_.append(new ObPointRel(2, 1, QPointF(30, 20), QPointF()));
      },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "line"}, {"point-num", "1 1"},
@@ -94,21 +68,9 @@ const ImageCase imageCases[] = {
                        {"point_rel-num", "30 20 2 1"}})},
 };
 
-class ImageRecords : public ImageTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(ImageRecords, RoundTripByteForByte)
-{
-    const ImageCase &c = imageCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Images, ImageRecords,
-                         ::testing::Range(0, int(sizeof imageCases / sizeof imageCases[0])));
+INSTANTIATE_TEST_SUITE_P(Images, RecordRoundTrip, ::testing::ValuesIn(imageCases));
 
 TEST_F(ImageTest, ReloadKeepsNameOpacityPointsGidAndReadsThePictureBesideTheDrawing)
 {
@@ -130,11 +92,7 @@ TEST_F(ImageTest, GlueOfAnImageCornerSurvivesReload)
     ObjectDisplable *line = file->objects_.get(0);
     ObjectDisplable *image = file->objects_.get(1);
     ASSERT_TRUE(image->points_.at(1)->asRel());
-    {
-        UpdateLock lock;
-        line->points_.at(1)->move({5, 5});
-        line->modifiedSet();
-    }
+    moveTarget(line, {5, 5}, 1);
     EXPECT_EQ(image->point(1), QPointF(35, 25));
 }
 

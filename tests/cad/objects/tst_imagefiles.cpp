@@ -6,25 +6,10 @@
 #include "OrxGFileImgDescr.h"
 
 #include <QDir>
-#include <QImage>
 
 using namespace Orx;
 
 namespace {
-
-void writePicture(const QString &path, int w, int h, const char *format = "PNG")
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    ASSERT_TRUE(image.save(path, format)) << path.toStdString();
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 const QByteArray lineRecord = recordText({{"sys_GID-num", "40"}, {"type", "entity"}, {"entity", "line"},
                                           {"point-num", "1 2"}, {"point-num", "3 4"},
@@ -52,7 +37,7 @@ TEST_F(ImageFilesTest, PictureWithCompanionShowsBothAndSavesOnlyTheDrawing)
 {
     const QString picturePath = path(QStringLiteral("photo.jpg"));
     writePicture(picturePath, 30, 20, "JPEG");
-    writeText(path(QStringLiteral("photo.zrd")), lineRecord);
+    writeBytes(path(QStringLiteral("photo.zrd")), lineRecord);
     const QByteArray pictureBytes = readBytes(picturePath);
 
     GFileImage file(picturePath);
@@ -123,7 +108,7 @@ TEST_F(ImageFilesTest, DescriptionShowsThePictureOneFolderUp)
     writePicture(path(QStringLiteral("photos/a.png")), 12, 6);
     const QString descrPath = path(QStringLiteral("photos/notes/a.orximgd"));
     const QByteArray text = QByteArray("\n") + lineRecord;
-    writeText(descrPath, text);
+    writeBytes(descrPath, text);
 
     GFileImgDescr file(descrPath);
     file.load();
@@ -180,7 +165,7 @@ TEST_F(ImageFilesTest, DescriptionSavesEverythingButItsPicture)
 TEST_F(ImageFilesTest, DescriptionWithoutPictureOrFileStillLoads)
 {
     const QString descrPath = path(QStringLiteral("lonely.orximgd"));
-    writeText(descrPath, lineRecord);
+    writeBytes(descrPath, lineRecord);
     GFileImgDescr file(descrPath);
     file.load();
     ASSERT_EQ(file.objects_.count(), 2);
@@ -199,7 +184,7 @@ TEST_F(ImageFilesTest, DescriptionWithoutPictureOrFileStillLoads)
 TEST_F(ImageFilesTest, PictureThatIsNoPictureOpensEmpty)
 {
     const QString fake = path(QStringLiteral("fake.png"));
-    writeText(fake, QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 18));
+    writeBytes(fake, QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 18));
     GFileImage file(fake);
     file.load();
     ASSERT_EQ(file.objects_.count(), 1);

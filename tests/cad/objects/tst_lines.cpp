@@ -19,19 +19,6 @@ using namespace Orx;
 
 namespace {
 
-// Owns what a display produced.
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    int count() const { return list.count(); }
-    Entity *at(int i) const { return list.get(i); }
-    EntityList list;
-};
-
 Point2F at(const Entity *entity)
 {
     const auto *point = dynamic_cast<const EntityPoint *>(entity);
@@ -54,17 +41,6 @@ CadObject_linePro *plainLine(GFile *file, QPointF a, QPointF b)
 
 // ---------------------------------------------------------------------------
 // Records: saved byte for byte, read back to the same text.
-
-struct RecordCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-class LineRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
 
 static const QByteArray solidTarget = recordText({{"sys_GID-num", "2"},
                                                   {"type", "entity"},
@@ -131,15 +107,7 @@ static const RecordCase recordCases[] = {
                        {"symbol_beg", "null"}, {"symbol_end", "null"}})},
 };
 
-TEST_P(LineRecords, RoundTripByteForByte)
-{
-    const RecordCase &c = recordCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, LineRecords,
-                         ::testing::Range(0, int(sizeof recordCases / sizeof recordCases[0])));
+INSTANTIATE_TEST_SUITE_P(Lines, RecordRoundTrip, ::testing::ValuesIn(recordCases));
 
 TEST_F(ObjectsTest, RecordsDoNotDependOnTheLocale)
 {
@@ -178,11 +146,7 @@ TEST_F(ObjectsTest, GlueSurvivesSaveAndReload)
     EXPECT_EQ(l->points_.at(0)->asRel()->objectGid(), 2);
     EXPECT_EQ(l->points_.at(0)->asRel()->pointIndex_, 1);
     EXPECT_EQ(l->point(0), QPointF(10, 0));
-    {
-        UpdateLock lock;
-        target->points_.at(1)->move({0, 3});
-        target->modifiedSet();
-    }
+    moveTarget(target, {0, 3}, 1);
     EXPECT_EQ(l->point(0), QPointF(10, 3));
     EXPECT_EQ(l->point(1), QPointF(0, 0));
 }

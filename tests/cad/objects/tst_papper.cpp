@@ -14,16 +14,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 // Restores the paper settings a test changes.
 struct PaperSettings
 {
@@ -70,14 +60,7 @@ bool allFinite(const EntityList &list)
     return true;
 }
 
-struct PaperCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const PaperCase paperCases[] = {
+const RecordCase paperCases[] = {
     {"frame with the bottom mask",
      [](GFile *f) { new CadObject_papper({100, 200}, 50, 1, 210, 297, f, false); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "papper"}, {"point-num", "100 200"},
@@ -106,22 +89,9 @@ const PaperCase paperCases[] = {
                  {"papper_height_in_mm-num", "50"}})},
 };
 
-class PaperRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(PaperRecords, RoundTripByteForByteAndReopenKeepsThem)
-{
-    const PaperCase &c = paperCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    auto file = roundTrip(c.build, c.expected);
-    ASSERT_EQ(file->objects_.count(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Papers, PaperRecords,
-                         ::testing::Range(0, int(sizeof paperCases / sizeof paperCases[0])));
+INSTANTIATE_TEST_SUITE_P(Papers, RecordRoundTrip, ::testing::ValuesIn(paperCases));
 
 TEST_F(ObjectsTest, PaperFrameValuesSurviveReload)
 {

@@ -13,24 +13,7 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
-struct RefBoxCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const RefBoxCase refBoxCases[] = {
+const RecordCase refBoxCases[] = {
     {"two plain corners",
      [](GFile *f) { new CadObject_refBoxDevelop({0, 0}, {10, 5}, f, 0); },
      recordText({{"type", "entity"}, {"entity", "ref_box"}, {"sys_GID-num", "2"}, {"point-num", "10 0"},
@@ -48,22 +31,9 @@ const RefBoxCase refBoxCases[] = {
                        {"point_rel-num", "4 4 2 1"}, {"point-num", "8 1"}})},
 };
 
-class RefBoxRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(RefBoxRecords, RoundTripByteForByteAndReopenKeepsThem)
-{
-    const RefBoxCase &c = refBoxCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    auto file = roundTrip(c.build, c.expected);
-    ASSERT_TRUE(dynamic_cast<CadObject_refBoxDevelop *>(file->objects_.last()));
-}
-
-INSTANTIATE_TEST_SUITE_P(RefBoxes, RefBoxRecords,
-                         ::testing::Range(0, int(sizeof refBoxCases / sizeof refBoxCases[0])));
+INSTANTIATE_TEST_SUITE_P(RefBoxes, RecordRoundTrip, ::testing::ValuesIn(refBoxCases));
 
 TEST_F(ObjectsTest, RefBoxGlueFollowsItsTargetAfterReopen)
 {
@@ -72,12 +42,7 @@ TEST_F(ObjectsTest, RefBoxGlueFollowsItsTargetAfterReopen)
     ObjectDisplable *box = file->objects_.get(1);
     EXPECT_EQ(box->gid_, 30);
     ASSERT_TRUE(box->points_.at(0)->asRel());
-    {
-        UpdateLock lock;
-        ObjectDisplable *line = file->objects_.get(0);
-        line->move({1, -1});
-        line->modifiedSet();
-    }
+    moveTarget(file->objects_.get(0), {1, -1});
     EXPECT_EQ(box->point(0), QPointF(5, 3));
     EXPECT_EQ(box->point(1), QPointF(8, 1));
 }

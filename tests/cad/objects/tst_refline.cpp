@@ -18,16 +18,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 // A diagonal line from (0, 0) to (10, 10): its bound is the box the
 // reference line is clipped to.
 CadObject_linePro *target(GFile *file, const QPointF &from = {0, 0}, const QPointF &to = {10, 10})
@@ -46,20 +36,13 @@ CadObject_refLine *gluedLine(GFile *file)
     return line;
 }
 
-struct RefLineCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
 const QByteArray targets = recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "line"},
                                        {"point-num", "0 0"}, {"point-num", "10 10"},
                                        {"color-num", "0 0 255"}, {"width-num", "0.25"}})
     + recordText({{"sys_GID-num", "5"}, {"type", "entity"}, {"entity", "line"}, {"point-num", "30 5"},
                   {"point-num", "40 15"}, {"color-num", "0 0 255"}, {"width-num", "0.25"}});
 
-const RefLineCase refLineCases[] = {
+const RecordCase refLineCases[] = {
     {"free ends",
      [](GFile *f) { new CadObject_refLine({{1.5, 2}, {-3, 4}}, f, 0); },
      recordText({{"type", "entity"}, {"entity", "ref_line"}, {"sys_GID-num", "2"},
@@ -74,10 +57,6 @@ const RefLineCase refLineCases[] = {
                            {"point_rel-num", "5 5 2 1"}, {"point_rel-num", "30 5 5 0"}})},
 };
 
-class RefLineRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 Point2F entityPoint(const Entity *entity, int i)
 {
     const auto *line = dynamic_cast<const EntityLinear *>(entity);
@@ -86,15 +65,7 @@ Point2F entityPoint(const Entity *entity, int i)
 
 } // namespace
 
-TEST_P(RefLineRecords, RoundTripByteForByte)
-{
-    const RefLineCase &c = refLineCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(RefLines, RefLineRecords,
-                         ::testing::Range(0, int(sizeof refLineCases / sizeof refLineCases[0])));
+INSTANTIATE_TEST_SUITE_P(RefLines, RecordRoundTrip, ::testing::ValuesIn(refLineCases));
 
 TEST_F(ObjectsTest, RefLineIsClippedRightAfterReopenAndFollowsItsTargets)
 {
@@ -117,12 +88,7 @@ TEST_F(ObjectsTest, RefLineIsClippedRightAfterReopenAndFollowsItsTargets)
         EXPECT_EQ(label->position_, Point2F(20, 5));
     }
     // Moving the first target moves the glued end by as much.
-    {
-        UpdateLock lock;
-        ObjectDisplable *first = file->objects_.get(0);
-        first->move({0, 2});
-        first->modifiedSet();
-    }
+    moveTarget(file->objects_.get(0), {0, 2});
     EXPECT_EQ(line->point(0), QPointF(5, 7));
     EXPECT_EQ(line->point(1), QPointF(30, 5));
 }

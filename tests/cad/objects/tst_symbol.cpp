@@ -13,30 +13,13 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 CadObject_symbol *onlySymbol(const GFile *file)
 {
     return file->objects_.count() == 1 ? dynamic_cast<CadObject_symbol *>(file->objects_.get(0))
                                        : nullptr;
 }
 
-struct SymbolCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const SymbolCase symbolCases[] = {
+const RecordCase symbolCases[] = {
     {"new symbol",
      [](GFile *f) { new CadObject_symbol({3, 4}, f, "point"); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "symbol"}, {"symbol", "point"},
@@ -47,21 +30,9 @@ const SymbolCase symbolCases[] = {
                  {"symbol", "no such symbol"}, {"size-num", "-2.5"}, {"point-num", "-1.5 0.25"}})},
 };
 
-class SymbolRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(SymbolRecords, RoundTripByteForByte)
-{
-    const SymbolCase &c = symbolCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Symbols, SymbolRecords,
-                         ::testing::Range(0, int(sizeof symbolCases / sizeof symbolCases[0])));
+INSTANTIATE_TEST_SUITE_P(Symbols, RecordRoundTrip, ::testing::ValuesIn(symbolCases));
 
 TEST_F(ObjectsTest, SymbolKeepsNameSizePositionAndGidAcrossReload)
 {

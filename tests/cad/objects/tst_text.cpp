@@ -20,16 +20,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 CadObject_text *newText(GFile *file, const QString &text, QPointF at = {1.5, -2})
 {
     return new CadObject_text(text, Point2F(at), file, Color(Color::red), false, Color(Color::gray));
@@ -50,14 +40,7 @@ double textHeight(const EntityText *entity)
     return feature ? feature->height_ : -1;
 }
 
-struct TextCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const TextCase textCases[] = {
+const RecordCase textCases[] = {
     {"plain text",
      [](GFile *f) { newText(f, QStringLiteral("Hello")); },
      recordText({{"sys_GID-num", "2"}, {"type", "entity"}, {"entity", "text"}, {"text", "Hello"},
@@ -99,21 +82,9 @@ const TextCase textCases[] = {
                        {"size", "1"}, {"bold", "false"}, {"color", "0,0,0"}, {"point_rel-num", "4 0 2 1"}})},
 };
 
-class TextRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(TextRecords, RoundTripByteForByte)
-{
-    const TextCase &c = textCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, TextRecords,
-                         ::testing::Range(0, int(sizeof textCases / sizeof textCases[0])));
+INSTANTIATE_TEST_SUITE_P(Texts, RecordRoundTrip, ::testing::ValuesIn(textCases));
 
 TEST_F(ObjectsTest, TextKeepsEveryValueAcrossReload)
 {

@@ -13,16 +13,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 // One paragraph per text, each of one run of that text and size.
 PgraphColEditor *editorOf(std::initializer_list<std::pair<const char *, double>> runs)
 {

@@ -15,16 +15,6 @@ using namespace Orx;
 
 namespace {
 
-struct Shown
-{
-    ~Shown()
-    {
-        for (int i = 0; i < list.count(); ++i)
-            delete list.get(i);
-    }
-    EntityList list;
-};
-
 PgraphItemText *run(const char *text, double size = 1.0, bool bold = false, Color color = Color())
 {
     auto *item = new PgraphItemText(text);
@@ -69,14 +59,7 @@ CadObject_textBox *onlyBox(const GFile *file)
                                        : nullptr;
 }
 
-struct BoxCase
-{
-    const char *name;
-    std::function<void(GFile *)> build;
-    QByteArray expected;
-};
-
-const BoxCase boxCases[] = {
+const RecordCase boxCases[] = {
     {"new box with two paragraphs and an empty third",
      [](GFile *f) {
          new CadObject_textBox(editorOf({{run("Hi", 2.5), run("there")}, {run("a;b", 3, true, Color(Color::red))}, {}}),
@@ -100,21 +83,9 @@ const BoxCase boxCases[] = {
                  {"style", "dashed"}, {"transparency-num", "0.5"}})},
 };
 
-class TextBoxRecords : public ObjectsTest, public ::testing::WithParamInterface<int>
-{
-};
-
 } // namespace
 
-TEST_P(TextBoxRecords, RoundTripByteForByte)
-{
-    const BoxCase &c = boxCases[GetParam()];
-    SCOPED_TRACE(c.name);
-    roundTrip(c.build, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(TextBoxes, TextBoxRecords,
-                         ::testing::Range(0, int(sizeof boxCases / sizeof boxCases[0])));
+INSTANTIATE_TEST_SUITE_P(TextBoxes, RecordRoundTrip, ::testing::ValuesIn(boxCases));
 
 TEST_F(ObjectsTest, TextBoxKeepsTextAndSymbologyAcrossReload)
 {
