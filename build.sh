@@ -39,11 +39,20 @@ if [ "$mode" = test ] && [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep 
     locale-gen >/dev/null
 fi
 
+# The sanitizer build is unoptimised (the checks make optimising slow to
+# compile) and leaves out the benchmarks, which it would never run.
 san_flag=OFF
-[ "$sanitize" = 1 ] && san_flag=ON
+build_type=Release
+bench_flag=ON
+if [ "$sanitize" = 1 ]; then
+    san_flag=ON
+    build_type=Debug
+    bench_flag=OFF
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADORX_SANITIZE=$san_flag
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=$build_type -DCADORX_SANITIZE=$san_flag \
+    -DCADORX_BUILD_BENCH=$bench_flag
 cmake --build "$build_dir" --parallel "$jobs"
 
 case "$mode" in

@@ -4,6 +4,8 @@
 // linearly with N. The activation also reports the memory per line, its
 // references and entities included.
 
+#include "bench_support.h"
+
 #include "OrxActiveFile.h"
 #include "OrxDrawingView.h"
 #include "OrxGFileObjects.h"
@@ -28,64 +30,9 @@
 #include <memory>
 
 using namespace Orx;
+using namespace Bench;
 
 namespace {
-
-QTemporaryDir &benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Resident set size now, in bytes.
-double currentRss()
-{
-    // Memory the allocator holds but no longer uses (the records read) does
-    // not count.
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
-
-double peakRss()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
-}
-
-// Starts a new peak: the kernel forgets the high-water mark of the resident
-// set (Linux 4.0 on). False when it cannot.
-bool resetPeak()
-{
-    FILE *f = std::fopen("/proc/self/clear_refs", "w");
-    if (!f)
-        return false;
-    const bool ok = std::fputs("5", f) >= 0;
-    return std::fclose(f) == 0 && ok;
-}
-
-// The high-water mark of the resident set since the last reset, in bytes.
-double peakSinceReset()
-{
-    double peak = 0.0;
-    if (FILE *f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f)) {
-            long kb = 0;
-            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-                peak = double(kb) * 1024.0;
-        }
-        std::fclose(f);
-    }
-    return peak;
-}
 
 // One line of a record: key, ": ", blanks up to column 19, value.
 void appendLine(QByteArray &out, const char *key, const QByteArray &value)
@@ -152,11 +99,6 @@ QString drawingPath(int n)
         paths.insert(n, path);
     }
     return paths.value(n);
-}
-
-void setCounters(benchmark::State &state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_Load(benchmark::State &state)
@@ -305,11 +247,6 @@ void BM_Unload(benchmark::State &state)
     }
     GObjectPool::instance().removeRefCol(&scene);
     setCounters(state);
-}
-
-void sizes(benchmark::internal::Benchmark *b)
-{
-    b->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(BM_Load)->Apply(sizes);

@@ -11,6 +11,8 @@
 // of this program ("--generate N PATH"), so that the measured process never
 // held the built objects and its peak memory is that of the steps.
 
+#include "bench_support.h"
+
 #include "OrxActiveFile.h"
 #include "OrxCadLine.h"
 #include "OrxCadObject2_text.h"
@@ -65,6 +67,7 @@
 #include <streambuf>
 
 using namespace Orx;
+using namespace Bench;
 
 namespace {
 
@@ -75,55 +78,6 @@ constexpr double cell = 30.0;
 constexpr int imageSide = 1000;
 
 const char pictureName[] = "pic.png";
-
-QTemporaryDir &benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Resident set size now, in bytes; memory the allocator holds but no longer
-// uses does not count.
-double currentRss()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
-
-double peakRss()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
-}
-
-// Saving images and marking glued objects changed write trace lines to
-// standard output; a hundred thousand of them would bury the report.
-class QuietOutput
-{
-public:
-    QuietOutput() : saved_(std::cout.rdbuf(&sink_)) {}
-    ~QuietOutput() { std::cout.rdbuf(saved_); }
-    QuietOutput(const QuietOutput &) = delete;
-    QuietOutput &operator=(const QuietOutput &) = delete;
-
-private:
-    // Takes every character and keeps none.
-    struct Sink : std::streambuf
-    {
-        int overflow(int c) override { return traits_type::not_eof(c); }
-        std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
-    };
-    Sink sink_;
-    std::streambuf *saved_;
-};
 
 PgraphColEditor *twoParagraphs(int i)
 {
@@ -302,11 +256,6 @@ QString drawingPath(int n)
     return paths.value(n);
 }
 
-void setCounters(benchmark::State &state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 // How many pictures the images of the file hold between them, told apart by
 // their pixel data: 1 when the picture was decoded once for all of them.
 // Call it outside the measuring loop.
@@ -416,28 +365,6 @@ void BM_Activate(benchmark::State &state)
     state.counters["peak_rss_B_per_object"] = peakRss() / double(state.range(0));
 }
 
-// A display that renders into its cached image only, at a fixed pixel size.
-class OffscreenDisplay : public Display
-{
-public:
-    OffscreenDisplay(int width, int height)
-        : Display(Point2F(0, 0), 0.001), width_(width), height_(height)
-    {
-    }
-
-    int pixelWidth() const override { return width_; }
-    int pixelHeight() const override { return height_; }
-    Vector2F viewSize() const override
-    {
-        const double f = std::fabs(scale_) * ppm_;
-        return Vector2F(width_ / f, height_ / f);
-    }
-
-private:
-    int width_;
-    int height_;
-};
-
 // The cached image of a display that shows the whole activated drawing.
 void BM_Render(benchmark::State &state)
 {
@@ -522,11 +449,6 @@ void BM_Unload(benchmark::State &state)
     }
     GObjectPool::instance().removeRefCol(&scene);
     setCounters(state);
-}
-
-void sizes(benchmark::internal::Benchmark *b)
-{
-    b->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(BM_Load)->Apply(sizes);

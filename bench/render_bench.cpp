@@ -7,6 +7,8 @@
 // 100,000 objects: an entity leaves its layer in O(1), so the larger scene
 // should cost at most about three times what the smaller one costs.
 
+#include "bench_support.h"
+
 #include "OrxActiveFile.h"
 #include "OrxCadLine.h"
 #include "OrxCadObject_linePro.h"
@@ -33,33 +35,12 @@
 #include <vector>
 
 using namespace Orx;
+using Bench::OffscreenDisplay;
 
 namespace {
 
 constexpr int imageWidth = 1920;
 constexpr int imageHeight = 1080;
-
-// A display that renders into its cached image only, at a fixed pixel size.
-class OffscreenDisplay : public Display
-{
-public:
-    OffscreenDisplay(int width, int height)
-        : Display(Point2F(0, 0), 0.001), width_(width), height_(height)
-    {
-    }
-
-    int pixelWidth() const override { return width_; }
-    int pixelHeight() const override { return height_; }
-    Vector2F viewSize() const override
-    {
-        const double f = std::fabs(scale_) * ppm_;
-        return Vector2F(width_ / f, height_ / f);
-    }
-
-private:
-    int width_;
-    int height_;
-};
 
 // A file of n lines of about 8 units, one per cell of a 10-unit grid that is
 // as wide as the image's aspect asks, in random directions. A quarter are

@@ -16,6 +16,15 @@ function(cadorx_library name)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    cadorx_precompile(${name} CadorxPch.h)
+endfunction()
+
+# Precompiled common headers, unless CADORX_PCH is off (a build without them
+# shows a file that forgets an include).
+function(cadorx_precompile name header)
+    if(CADORX_PCH)
+        target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
+    endif()
 endfunction()
 
 # One test executable per test folder.
@@ -29,6 +38,8 @@ function(cadorx_test name)
     add_executable(${name} ${_sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+    cadorx_precompile(${name} CadorxTestPch.h)
     target_compile_definitions(${name} PRIVATE
         CADORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         CADORX_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -13,17 +13,18 @@ KcObjectRegistry &KcObjectRegistry::instance()
     return *registry;
 }
 
-std::vector<KcObjectRegistry::Slot>::const_iterator KcObjectRegistry::slotOf(int number) const
+KcObject **KcObjectRegistry::slot(int number) const
 {
-    const auto it = std::lower_bound(numbers_.cbegin(), numbers_.cend(), number,
-                                     [](const Slot &slot, int n) { return slot.number < n; });
-    return it != numbers_.cend() && it->number == number ? it : numbers_.cend();
+    const qint64 index = qint64(number / pageSize) - firstPage_;
+    if (number < 0 || index < 0 || index >= qint64(pages_.size()) || !pages_[std::size_t(index)])
+        return nullptr;
+    return &pages_[std::size_t(index)]->objects[number % pageSize];
 }
 
 KcObject *KcObjectRegistry::find(int number) const
 {
-    const auto it = slotOf(number);
-    return it == numbers_.cend() ? nullptr : it->object;
+    KcObject **at = slot(number);
+    return at ? *at : nullptr;
 }
 
 KcObject *KcObjectRegistry::findByName(const char *name) const
@@ -39,26 +40,33 @@ int KcObjectRegistry::enter(KcObject *object)
     Q_ASSERT_X(counter_ < std::numeric_limits<int>::max(), "KcObjectRegistry",
                "object numbers exhausted");
     const int number = ++counter_;
-    numbers_.push_back({number, object});
+    const int page = number / pageSize;
+    if (pages_.empty())
+        firstPage_ = page;
+    while (firstPage_ + qint64(pages_.size()) <= page)
+        pages_.emplace_back();
+    std::unique_ptr<Page> &held = pages_[std::size_t(page - firstPage_)];
+    if (!held)
+        held = std::make_unique<Page>();
+    held->objects[number % pageSize] = object;
+    ++held->live;
     return number;
 }
 
 void KcObjectRegistry::remove(KcObject *object)
 {
-    const auto found = slotOf(object->number_);
-    if (found != numbers_.cend() && found->object == object) {
-        numbers_[std::size_t(found - numbers_.cbegin())].object = nullptr;
-        ++deadSlots_;
-        // Objects often go in the reverse order of their making.
-        while (!numbers_.empty() && !numbers_.back().object) {
-            numbers_.pop_back();
-            --deadSlots_;
-        }
-        if (deadSlots_ > 64 && deadSlots_ * 2 > numbers_.size()) {
-            numbers_.erase(std::remove_if(numbers_.begin(), numbers_.end(),
-                                          [](const Slot &slot) { return !slot.object; }),
-                           numbers_.end());
-            deadSlots_ = 0;
+    KcObject **at = slot(object->number_);
+    if (at && *at == object) {
+        *at = nullptr;
+        std::unique_ptr<Page> &page = pages_[std::size_t(object->number_ / pageSize - firstPage_)];
+        if (--page->live == 0) {
+            page.reset();
+            while (!pages_.empty() && !pages_.front()) {
+                pages_.pop_front();
+                ++firstPage_;
+            }
+            while (!pages_.empty() && !pages_.back())
+                pages_.pop_back();
         }
     }
     // A destroyed object must never be found by name; the name becomes free.

@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 
+#include <deque>
 #include <map>
-#include <vector>
+#include <memory>
 
 class KcObject;
 
@@ -36,20 +37,21 @@ private:
     void remove(KcObject *object);
     bool enterName(const char *name, KcObject *object);
 
-    // Numbers only grow, so appending keeps the live ones sorted: a vector
-    // searched by halves costs a fraction of a tree's memory per object,
-    // which counts with hundreds of thousands of entities. A removed
-    // object leaves a null slot; the slots are compacted when half are
-    // null.
-    struct Slot
+    // Numbers only grow and objects made together mostly go together, so
+    // the live objects sit in pages of consecutive numbers: 8 bytes an
+    // object and a lookup by index, where a tree or hash would cost several
+    // times that for each of hundreds of thousands of entities. A page goes
+    // when its last object does.
+    static constexpr int pageSize = 512;
+    struct Page
     {
-        int number;
-        KcObject *object;
+        KcObject *objects[pageSize] = {};
+        int live = 0;
     };
-    std::vector<Slot>::const_iterator slotOf(int number) const;
+    KcObject **slot(int number) const;
 
     int counter_ = 0;
-    std::vector<Slot> numbers_;
-    std::size_t deadSlots_ = 0;
+    std::deque<std::unique_ptr<Page>> pages_;
+    int firstPage_ = 0;   // the page number of pages_.front()
     std::map<QByteArray, KcObject *> names_;   // byte-wise order
 };

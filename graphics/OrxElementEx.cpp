@@ -175,7 +175,7 @@ void ElexLine::expand(Canvas &canvas) const
             u = std::floor(start / rel) * rel;
         }
 
-        auto emit = [&](double from, double to) {
+        auto emitPiece = [&](double from, double to) {
             from = std::max(from, t0);
             to = std::min(to, t1);
             if (!(to > from))
@@ -189,7 +189,7 @@ void ElexLine::expand(Canvas &canvas) const
         int j = 0;
         while (u <= 1.0 && u <= t1) {
             if (rel > 1.0 - u) {
-                emit(u, 1.0);
+                emitPiece(u, 1.0);
                 break;
             }
             const LstyleItem *item = items.at(j);
@@ -197,7 +197,7 @@ void ElexLine::expand(Canvas &canvas) const
             if (!(next > u))
                 break;  // below the resolution of doubles: nothing more to draw
             if (item->gap_ == 0)
-                emit(u, next);
+                emitPiece(u, next);
             u = next;
             j = (j + 1) % items.count();
         }

@@ -1,10 +1,13 @@
 #include "OrxEntityIndex.h"
 
+#include "OrxGridCells.h"
+
 #include "OrxEntity.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace Orx {
 
@@ -13,7 +16,7 @@ namespace {
 // Below this many placed boxes a new floor would not pay: a query walks
 // the few members of a level anyway.
 constexpr int minRebuild = 256;
-constexpr double entriesPerCell = 4.0;
+constexpr double entriesPerCell = 8.0;
 constexpr int minLevel = -60;
 constexpr int maxLevel = 60;
 // Reach classes are powers of two of paper metres; a reach beyond the
@@ -22,43 +25,64 @@ constexpr int minClass = -40;
 constexpr int maxClass = 40;
 constexpr int zeroClass = minClass - 1;
 
-int cellIndex(double v, int level)
-{
-    const double c = std::floor(std::ldexp(v, -level));
-    if (!(c > INT_MIN))
-        return INT_MIN;
-    if (!(c < INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(c);
-}
-
-quint64 cellKey(int ix, int iy)
-{
-    return (static_cast<quint64>(static_cast<unsigned int>(ix)) << 32) | static_cast<unsigned int>(iy);
-}
-
-// The smallest power-of-two exponent whose length is at least v (> 0).
-int exponentCovering(double v)
-{
-    int e = 0;
-    std::frexp(v, &e);   // v = m * 2^e, 0.5 <= m < 1
-    return e;
-}
 
 double classReach(int group)
 {
     return group == zeroClass ? 0.0 : std::ldexp(1.0, group);
 }
 
-// The value at the fraction q of the values (reorders them).
-double quantile(std::vector<double> &values, double q)
+
+float roundedDown(double v)
 {
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(q * double(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
+    const float f = static_cast<float>(v);
+    return double(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+float roundedUp(double v)
+{
+    const float f = static_cast<float>(v);
+    return double(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+bool fitsFloat(double v)
+{
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) / 2;
 }
 
 } // namespace
+
+void EntityIndexEntry::setExtent(const EntityExtent &extent)
+{
+    const Box2 &box = extent.box();
+    const double r = extent.paperReach();
+    known = extent.isKnown();
+    minX = minY = 0.0f;
+    maxX = maxY = -1.0f;
+    reach = 0.0f;
+    if (!known)
+        return;
+    if (!fitsFloat(r) || (!box.isEmpty()
+                          && !(fitsFloat(box.minX()) && fitsFloat(box.maxX())
+                               && fitsFloat(box.minY()) && fitsFloat(box.maxY())))) {
+        // Beyond single precision: may paint anywhere.
+        known = false;
+        return;
+    }
+    reach = roundedUp(r);
+    if (box.isEmpty())
+        return;
+    minX = roundedDown(box.minX());
+    maxX = roundedUp(box.maxX());
+    minY = roundedDown(box.minY());
+    maxY = roundedUp(box.maxY());
+}
+
+EntityExtent EntityIndexEntry::extent() const
+{
+    if (!known)
+        return EntityExtent::unknown();
+    return EntityExtent(Box2(minX, maxX, minY, maxY), reach);
+}
 
 EntityIndex::Entry *EntityIndex::allocate()
 {
@@ -89,7 +113,7 @@ void EntityIndex::insert(Entity *entity, const EntityExtent &extent, quint64 seq
     remove(entity);
     Entry *entry = allocate();
     entry->entity = entity;
-    entry->extent = extent;
+    entry->setExtent(extent);
     entry->seq = seq;
     entity->indexEntry_ = entry;
     ++count_;
@@ -103,7 +127,7 @@ bool EntityIndex::remove(const Entity *entity, EntityExtent *extent)
         return false;
     Entry *entry = entity->indexEntry_;
     if (extent)
-        *extent = entry->extent;
+        *extent = entry->extent();
     unplace(*entry);
     entity->indexEntry_ = nullptr;
     release(entry);
@@ -139,7 +163,7 @@ void EntityIndex::place(Entry &entry)
 {
     entry.slot = -1;
     entry.unknown = false;
-    const EntityExtent &extent = entry.extent;
+    const EntityExtent extent = entry.extent();
     if (extent.isNothing())
         return;
     const Box2 &box = extent.box();
@@ -150,16 +174,16 @@ void EntityIndex::place(Entry &entry)
         unknown_[entry.seq] = &entry;
         return;
     }
-    entry.group = reach > 0 ? std::max(exponentCovering(reach), minClass) : zeroClass;
-    entry.level = levelFor(box);
+    entry.group = static_cast<qint8>(reach > 0 ? std::max(exponentCovering(reach), minClass) : zeroClass);
+    entry.level = static_cast<qint8>(levelFor(box));
     Level &level = groups_[entry.group][entry.level];
     entry.slot = static_cast<int>(level.members.size());
     level.members.push_back(&entry);
-    const int x0 = cellIndex(box.minX(), entry.level), x1 = cellIndex(box.maxX(), entry.level);
-    const int y0 = cellIndex(box.minY(), entry.level), y1 = cellIndex(box.maxY(), entry.level);
+    const int x0 = gridCellIndex(box.minX(), entry.level), x1 = gridCellIndex(box.maxX(), entry.level);
+    const int y0 = gridCellIndex(box.minY(), entry.level), y1 = gridCellIndex(box.maxY(), entry.level);
     for (long long x = x0; x <= x1; ++x) {
         for (long long y = y0; y <= y1; ++y)
-            level.cells[cellKey(int(x), int(y))].push_back(&entry);
+            level.cells[gridCellKey(int(x), int(y))].push_back(&entry);
     }
     ++placed_;
 }
@@ -179,12 +203,12 @@ void EntityIndex::unplace(Entry &entry)
     level.members[entry.slot] = last;
     last->slot = entry.slot;
     level.members.pop_back();
-    const Box2 &box = entry.extent.box();
-    const int x0 = cellIndex(box.minX(), entry.level), x1 = cellIndex(box.maxX(), entry.level);
-    const int y0 = cellIndex(box.minY(), entry.level), y1 = cellIndex(box.maxY(), entry.level);
+    const Box2 box = entry.extent().box();
+    const int x0 = gridCellIndex(box.minX(), entry.level), x1 = gridCellIndex(box.maxX(), entry.level);
+    const int y0 = gridCellIndex(box.minY(), entry.level), y1 = gridCellIndex(box.maxY(), entry.level);
     for (long long x = x0; x <= x1; ++x) {
         for (long long y = y0; y <= y1; ++y) {
-            const auto cell = level.cells.find(cellKey(int(x), int(y)));
+            const auto cell = level.cells.find(gridCellKey(int(x), int(y)));
             if (cell == level.cells.end())
                 continue;
             std::vector<Entry *> &list = cell->second;
@@ -215,9 +239,6 @@ void EntityIndex::rebuildIfNeeded()
 
 void EntityIndex::rebuild()
 {
-    // The finest cells follow the mean spacing of the boxes' centres, taken
-    // between the 10 % and 90 % quantiles so that a few far-off entities do
-    // not coarsen the whole grid.
     std::vector<Entry *> all;
     all.reserve(size_t(placed_));
     for (auto &group : groups_) {
@@ -229,23 +250,13 @@ void EntityIndex::rebuild()
     xs.reserve(all.size());
     ys.reserve(all.size());
     for (const Entry *entry : all) {
-        xs.push_back(entry->extent.box().center().x());
-        ys.push_back(entry->extent.box().center().y());
+        const Box2 box = entry->extent().box();
+        xs.push_back(box.center().x());
+        ys.push_back(box.center().y());
     }
     // A few entries share a cell: a cell of its own for each would weigh
     // more than the entry itself.
-    const double n = double(all.size()) / entriesPerCell;
-    double spacing = 1.0;
-    if (n > 1) {
-        const double qx = quantile(xs, 0.9) - quantile(xs, 0.1);
-        const double qy = quantile(ys, 0.9) - quantile(ys, 0.1);
-        if (qx > 0 && qy > 0)
-            spacing = std::sqrt(qx * qy / (0.64 * n));
-        else if (qx > 0 || qy > 0)
-            spacing = std::max(qx, qy) / (0.8 * n);
-    }
-    int floor = std::isfinite(spacing) && spacing > 0 ? exponentCovering(spacing) : 0;
-    floor = std::min(std::max(floor, minLevel), maxLevel);
+    const int floor = gridFloorLevel(xs, ys, entriesPerCell, minLevel, maxLevel);
 
     groups_.clear();
     floor_ = floor;
@@ -278,23 +289,23 @@ std::vector<Entity *> EntityIndex::meeting(const Box2 &paperBox, double scale) c
                     take(entry);
                 continue;
             }
-            const int x0 = cellIndex(model.minX(), l), x1 = cellIndex(model.maxX(), l);
-            const int y0 = cellIndex(model.minY(), l), y1 = cellIndex(model.maxY(), l);
+            const int x0 = gridCellIndex(model.minX(), l), x1 = gridCellIndex(model.maxX(), l);
+            const int y0 = gridCellIndex(model.minY(), l), y1 = gridCellIndex(model.maxY(), l);
             const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
             if (!(cells <= double(level.members.size()))) {
                 for (const Entry *entry : level.members) {
-                    if (entry->extent.paperBox(scale).intersects(paperBox))
+                    if (entry->extent().paperBox(scale).intersects(paperBox))
                         take(entry);
                 }
                 continue;
             }
             for (long long x = x0; x <= x1; ++x) {
                 for (long long y = y0; y <= y1; ++y) {
-                    const auto cell = level.cells.find(cellKey(int(x), int(y)));
+                    const auto cell = level.cells.find(gridCellKey(int(x), int(y)));
                     if (cell == level.cells.end())
                         continue;
                     for (const Entry *entry : cell->second) {
-                        if (entry->extent.paperBox(scale).intersects(paperBox))
+                        if (entry->extent().paperBox(scale).intersects(paperBox))
                             take(entry);
                     }
                 }

@@ -14,16 +14,27 @@ namespace Orx {
 
 class Entity;
 
-// Where an entity sits in its index.
+// Where an entity sits in its index. The extent is kept in single
+// precision, rounded outwards: the index only has to offer every entity that
+// can paint somewhere (more does no harm), and with hundreds of thousands of
+// entities half the size counts.
 struct EntityIndexEntry
 {
+    void setExtent(const EntityExtent &extent);
+    EntityExtent extent() const;
+
     Entity *entity = nullptr;
-    EntityExtent extent;
     quint64 seq = 0;
-    int group = 0;
-    int level = 0;
+    float minX = 0.0f;
+    float maxX = -1.0f;
+    float minY = 0.0f;
+    float maxY = -1.0f;
+    float reach = 0.0f;
     int slot = -1;                  // in the level's members; -1: not in a grid
+    qint8 group = 0;
+    qint8 level = 0;
     bool unknown = false;           // offered by every query
+    bool known = false;             // the extent is known
 };
 
 // A spatial index of entities by their extents, so that repainting a small

@@ -72,8 +72,12 @@ void GObjectPool::propagate()
     // the same pass and an object destroyed meanwhile has left the list.
     while (!pending_.empty()) {
         GObject *object = pending_.front();
-        std::vector<GObject::PendingSlot> &slots = object->pendingSlots_;
-        slots.erase(std::find(slots.begin(), slots.end(), pending_.begin()));
+        std::vector<GObject::PendingSlot> &waiting = object->pendingSlots_;
+        waiting.erase(std::find(waiting.begin(), waiting.end(), pending_.begin()));
+        // Most objects wait once; a drawing of many would otherwise keep
+        // an empty buffer for each.
+        if (waiting.empty())
+            std::vector<GObject::PendingSlot>().swap(waiting);
         pending_.pop_front();
 
         const bool isNew = object->state() == 0;
@@ -109,7 +113,7 @@ void GObjectPool::leave(GObject *object)
         objects_.erase(it);
     for (const GObject::PendingSlot &slot : object->pendingSlots_)
         pending_.erase(slot);
-    object->pendingSlots_.clear();
+    std::vector<GObject::PendingSlot>().swap(object->pendingSlots_);
 }
 
 void GObjectPool::markPending(GObject *object)

@@ -1,5 +1,7 @@
 #include "OrxSpatialIndex.h"
 
+#include "OrxGridCells.h"
+
 #include "OrxCmdCad.h"
 #include "OrxEntityImage.h"
 #include "OrxEntityLinear.h"
@@ -19,6 +21,7 @@ namespace {
 // Below this many placed boxes a rebuild would not pay: every query walks
 // the few members of a level anyway.
 constexpr int minRebuild = 256;
+constexpr double entriesPerCell = 4.0;
 constexpr int minLevel = -60;
 constexpr int maxLevel = 60;
 
@@ -34,37 +37,7 @@ void extendFinite(Box2 &box, const QPointF &p)
         box.extend(Point2F(p));
 }
 
-int cellIndex(double v, int level)
-{
-    const double c = std::floor(std::ldexp(v, -level));
-    if (!(c > INT_MIN))
-        return INT_MIN;
-    if (!(c < INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(c);
-}
 
-unsigned long long cellKey(int ix, int iy)
-{
-    return (static_cast<unsigned long long>(static_cast<unsigned int>(ix)) << 32)
-        | static_cast<unsigned int>(iy);
-}
-
-// The smallest power-of-two exponent whose length is at least v (> 0).
-int exponentCovering(double v)
-{
-    int e = 0;
-    std::frexp(v, &e);   // v = m * 2^e, 0.5 <= m < 1
-    return e;
-}
-
-// The value at the fraction q of the sorted values (reorders them).
-double quantile(std::vector<double> &values, double q)
-{
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(q * (values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
 
 } // namespace
 
@@ -189,11 +162,11 @@ void SpatialIndex::place(Entry &entry)
     Level &level = levels_[entry.level];
     entry.slot = static_cast<int>(level.members.size());
     level.members.push_back(&entry);
-    const int x0 = cellIndex(entry.box.minX(), entry.level), x1 = cellIndex(entry.box.maxX(), entry.level);
-    const int y0 = cellIndex(entry.box.minY(), entry.level), y1 = cellIndex(entry.box.maxY(), entry.level);
+    const int x0 = gridCellIndex(entry.box.minX(), entry.level), x1 = gridCellIndex(entry.box.maxX(), entry.level);
+    const int y0 = gridCellIndex(entry.box.minY(), entry.level), y1 = gridCellIndex(entry.box.maxY(), entry.level);
     for (long long x = x0; x <= x1; ++x) {
         for (long long y = y0; y <= y1; ++y)
-            level.cells[cellKey(static_cast<int>(x), static_cast<int>(y))].push_back(&entry);
+            level.cells[gridCellKey(static_cast<int>(x), static_cast<int>(y))].push_back(&entry);
     }
     ++placed_;
     if (placed_ >= minRebuild && placed_ > 2 * placedAtBuild_) {
@@ -214,11 +187,11 @@ void SpatialIndex::unplace(Entry &entry)
     level.members[entry.slot] = last;
     last->slot = entry.slot;
     level.members.pop_back();
-    const int x0 = cellIndex(entry.box.minX(), entry.level), x1 = cellIndex(entry.box.maxX(), entry.level);
-    const int y0 = cellIndex(entry.box.minY(), entry.level), y1 = cellIndex(entry.box.maxY(), entry.level);
+    const int x0 = gridCellIndex(entry.box.minX(), entry.level), x1 = gridCellIndex(entry.box.maxX(), entry.level);
+    const int y0 = gridCellIndex(entry.box.minY(), entry.level), y1 = gridCellIndex(entry.box.maxY(), entry.level);
     for (long long x = x0; x <= x1; ++x) {
         for (long long y = y0; y <= y1; ++y) {
-            const auto cell = level.cells.find(cellKey(static_cast<int>(x), static_cast<int>(y)));
+            const auto cell = level.cells.find(gridCellKey(static_cast<int>(x), static_cast<int>(y)));
             if (cell == level.cells.end())
                 continue;
             std::vector<Entry *> &list = cell->second;
@@ -245,9 +218,6 @@ void SpatialIndex::rebuildIfSparse()
 
 void SpatialIndex::chooseFloor()
 {
-    // The finest cells follow the mean spacing of the boxes' centres, taken
-    // between the 10 % and 90 % quantiles so that a few far-off objects do
-    // not coarsen the whole grid.
     std::vector<double> xs;
     std::vector<double> ys;
     xs.reserve(placed_);
@@ -258,18 +228,9 @@ void SpatialIndex::chooseFloor()
             ys.push_back(entry->box.center().y());
         }
     }
-    const double n = static_cast<double>(xs.size());
-    double spacing = 1.0;
-    if (n > 1) {
-        const double qx = quantile(xs, 0.9) - quantile(xs, 0.1);
-        const double qy = quantile(ys, 0.9) - quantile(ys, 0.1);
-        if (qx > 0 && qy > 0)
-            spacing = std::sqrt(qx * qy / (0.64 * n));
-        else if (qx > 0 || qy > 0)
-            spacing = std::max(qx, qy) / (0.8 * n);
-    }
-    int floor = std::isfinite(spacing) && spacing > 0 ? exponentCovering(spacing) : 0;
-    floor = std::min(std::max(floor, minLevel), maxLevel);
+    // A few objects share a cell: a cell of its own for each would weigh
+    // more than the entry itself.
+    const int floor = gridFloorLevel(xs, ys, entriesPerCell, minLevel, maxLevel);
 
     std::vector<Entry *> all;
     all.reserve(placed_);
@@ -310,8 +271,8 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool withScaleDependent) con
     for (const auto &item : levels_) {
         const int l = item.first;
         const Level &level = item.second;
-        const int x0 = cellIndex(box.minX(), l), x1 = cellIndex(box.maxX(), l);
-        const int y0 = cellIndex(box.minY(), l), y1 = cellIndex(box.maxY(), l);
+        const int x0 = gridCellIndex(box.minX(), l), x1 = gridCellIndex(box.maxX(), l);
+        const int y0 = gridCellIndex(box.minY(), l), y1 = gridCellIndex(box.maxY(), l);
         const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
         if (!(cells <= double(level.members.size()))) {
             for (const Entry *entry : level.members) {
@@ -322,7 +283,7 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool withScaleDependent) con
         }
         for (long long x = x0; x <= x1; ++x) {
             for (long long y = y0; y <= y1; ++y) {
-                const auto cell = level.cells.find(cellKey(static_cast<int>(x), static_cast<int>(y)));
+                const auto cell = level.cells.find(gridCellKey(static_cast<int>(x), static_cast<int>(y)));
                 if (cell == level.cells.end())
                     continue;
                 for (const Entry *entry : cell->second) {

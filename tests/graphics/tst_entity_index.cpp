@@ -102,3 +102,35 @@ TEST(EntityIndex, AnswersAsAFullScanWhileGrowingAndShrinking)
 }
 
 } // namespace
+
+namespace {
+
+// Extents are kept in single precision; far from the origin that is coarse,
+// so rounding must only ever widen them, and what single precision cannot
+// hold at all counts as painting anywhere.
+TEST(EntityIndex, KeepsFarAndHugeExtentsFindable)
+{
+    NoEntity far;
+    NoEntity huge;
+    NoEntity elsewhere;
+    const Box2 farBox(5000000.3, 5000000.30001, -3000000.7, -3000000.69999);
+    EntityIndex index;
+    index.insert(&far, EntityExtent(farBox, 0.0), 1);
+    index.insert(&huge, EntityExtent(Box2(1e300, 2e300, 0.0, 1.0), 0.0), 2);
+    index.insert(&elsewhere, EntityExtent(Box2(0.0, 1.0, 0.0, 1.0), 0.0), 3);
+
+    const double scale = 0.01;
+    const Box2 tight = EntityExtent(farBox, 0.0).paperBox(scale);
+    const std::vector<Entity *> found = index.meeting(tight, scale);
+    EXPECT_EQ(found, (std::vector<Entity *>{&far, &huge}));
+
+    EntityExtent indexed;
+    ASSERT_TRUE(index.remove(&far, &indexed));
+    const Box2 kept = indexed.box();
+    EXPECT_TRUE(kept.minX() <= farBox.minX() && kept.maxX() >= farBox.maxX()
+                && kept.minY() <= farBox.minY() && kept.maxY() >= farBox.maxY())
+        << "rounding narrowed the extent";
+    EXPECT_EQ(index.meeting(tight, scale), (std::vector<Entity *>{&huge}));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace Orx {
+
+// The arithmetic of the spatial indexes: hierarchies of square grids whose
+// cell sizes are powers of two. Level l has cells 2^l model units wide.
+
+// The cell of coordinate v at level l, clamped to the int range.
+int gridCellIndex(double v, int level);
+// One key for the cell (ix, iy).
+quint64 gridCellKey(int ix, int iy);
+// The smallest power-of-two exponent whose length is at least v (> 0).
+int exponentCovering(double v);
+// The finest level for boxes centred at (xs[i], ys[i]), so that about
+// `perCell` centres share a cell: the mean spacing of the centres, taken
+// between their 10 % and 90 % quantiles so that a few far-off boxes do not
+// coarsen the whole grid; clamped to [minLevel, maxLevel]. Reorders the
+// values.
+int gridFloorLevel(std::vector<double> &xs, std::vector<double> &ys, double perCell, int minLevel,
+                   int maxLevel);
+
+} // namespace Orx
