@@ -64,7 +64,11 @@ void appendRecordBytes(QByteArray &out, const StoredItem &item)
 {
     for (int i = 0; i < item.count(); ++i) {
         const StoredAttr *attr = item.attr(i);
-        QByteArray key = oneLine(QString::fromUtf8(attr->name())).toUtf8();
+        QByteArray key = attr->name();
+        for (int c = 0; c < key.size(); ++c) {
+            if (key.at(c) == '\n' || key.at(c) == '\r' || key.at(c) == '\0')
+                key[c] = ' ';
+        }
         if (attr->getAsNUM())
             key += "-num";
         else if (key.endsWith("-num"))
@@ -331,12 +335,17 @@ void GFile::readObjects(GLoadSave &source)
     modified_ = false;
 }
 
-QByteArray GFile::recordBytes(const ObjectDisplable *object) const
+void GFile::appendRecord(QByteArray &out, const ObjectDisplable *object) const
 {
     StoredItem item;
     object->save(&item, const_cast<GFile *>(this));
+    appendRecordBytes(out, item);
+}
+
+QByteArray GFile::recordBytes(const ObjectDisplable *object) const
+{
     QByteArray bytes;
-    appendRecordBytes(bytes, item);
+    appendRecord(bytes, object);
     return bytes;
 }
 
@@ -346,7 +355,7 @@ QString GFile::drawingText() const
     int index = 0;
     for (const ObjectDisplable *object : objects_) {
         if (index++ >= firstSaved_)
-            bytes += recordBytes(object);
+            appendRecord(bytes, object);
     }
     return QString::fromUtf8(bytes);
 }
@@ -361,8 +370,13 @@ bool GFile::writeObjects(const QString &path, QString *error)
         ++index;
     auto nextChunk = [&](QByteArray &chunk) {
         constexpr int chunkSize = 1 << 20;
+        // One buffer for all pieces: growing a large one anew for each
+        // piece makes the allocator sort through every small block freed
+        // since, which in a large drawing costs more than the writing.
+        if (chunk.capacity() < chunkSize + chunkSize / 4)
+            chunk.reserve(chunkSize + chunkSize / 4);
         for (; it != objects_.end() && chunk.size() < chunkSize; ++it)
-            chunk += recordBytes(*it);
+            appendRecord(chunk, *it);
         return !chunk.isEmpty();
     };
     if (!writeChunkedFile(absolute, nextChunk, error))

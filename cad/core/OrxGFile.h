@@ -107,6 +107,7 @@ public:
     QString drawingText() const;
     // One object's record as the writer writes it, UTF-8.
     QByteArray recordBytes(const ObjectDisplable *object) const;
+    void appendRecord(QByteArray &out, const ObjectDisplable *object) const;
 
     // Makes the object a member: appended, indexed by gid, gid counter
     // raised past its gid, file marked modified. An object that belongs to

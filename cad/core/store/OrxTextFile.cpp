@@ -55,7 +55,8 @@ bool writeChunkedFile(const QString &path, const std::function<bool(QByteArray &
             file.cancelWriting();
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         }
-        chunk.clear();
+        // Keeps a reserved buffer for the next piece.
+        chunk.truncate(0);
     }
     if (!file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
