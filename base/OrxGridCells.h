@@ -9,6 +9,13 @@ namespace Orx {
 // The arithmetic of the spatial indexes: hierarchies of square grids whose
 // cell sizes are powers of two. Level l has cells 2^l model units wide.
 
+// Levels in use lie in this range (cells from 2^-60 to 2^60 units).
+constexpr int gridMinLevel = -60;
+constexpr int gridMaxLevel = 60;
+// Below this many placed boxes a new finest level would not pay: a query
+// walks the few members of a level anyway.
+constexpr int gridMinRebuild = 256;
+
 // The cell of coordinate v at level l, clamped to the int range.
 int gridCellIndex(double v, int level);
 // One key for the cell (ix, iy).

@@ -13,12 +13,10 @@ namespace Orx {
 
 namespace {
 
-// Below this many placed boxes a new floor would not pay: a query walks
-// the few members of a level anyway.
-constexpr int minRebuild = 256;
+constexpr int minRebuild = gridMinRebuild;
 constexpr double entriesPerCell = 8.0;
-constexpr int minLevel = -60;
-constexpr int maxLevel = 60;
+constexpr int minLevel = gridMinLevel;
+constexpr int maxLevel = gridMaxLevel;
 // Reach classes are powers of two of paper metres; a reach beyond the
 // largest is treated as unknown.
 constexpr int minClass = -40;

@@ -18,12 +18,10 @@ namespace Orx {
 
 namespace {
 
-// Below this many placed boxes a rebuild would not pay: every query walks
-// the few members of a level anyway.
-constexpr int minRebuild = 256;
+constexpr int minRebuild = gridMinRebuild;
 constexpr double entriesPerCell = 4.0;
-constexpr int minLevel = -60;
-constexpr int maxLevel = 60;
+constexpr int minLevel = gridMinLevel;
+constexpr int maxLevel = gridMaxLevel;
 
 bool isFinite(const Box2 &box)
 {
