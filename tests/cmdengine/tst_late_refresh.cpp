@@ -93,7 +93,10 @@ TEST_F(LateRefresh, BurstGivesOneRefreshAfterTheLastCommand)
         EXPECT_EQ(counter.updates, 0);
     }
     ASSERT_TRUE(waitFor([&] { return counter.updates > 0; }));
-    EXPECT_GE(clock.elapsed() - lastCommand, KcCmdExecuteLate::delayMs - 1);
+    // Counted from the last command, not the first (which would leave
+    // about a third of the delay). Half the delay allows for the early
+    // firing a coarse timer may do.
+    EXPECT_GE(clock.elapsed() - lastCommand, KcCmdExecuteLate::delayMs / 2);
     spin(60);
     EXPECT_EQ(counter.updates, 1);
     EXPECT_FALSE(timer->isActive());
