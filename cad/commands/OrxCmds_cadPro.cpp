@@ -3,6 +3,10 @@
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
 #include "OrxCadAttrCol.h"
+#include "OrxCmdQueue.h"
+#include "OrxCmd_draw_arc.h"
+#include "OrxCmd_draw_arc2.h"
+#include "OrxCmd_draw_linePro.h"
 #include "OrxDxfExport.h"
 
 #include <QLatin1String>
@@ -12,7 +16,10 @@ namespace Orx {
 const std::vector<Cmds_cadPro::Registration> &Cmds_cadPro::commands()
 {
     static const std::vector<Registration> group = {
+        {"cad_draw_line_pro", &cad_draw_line_pro},
         {"cad_export_dxf", &cad_export_dxf},
+        {"cad_draw_arc", &cad_draw_arc},
+        {"cad_draw_arc2", &cad_draw_arc2},
         {"cad_set_line_style", &cad_set_line_style},
     };
     return group;
@@ -23,6 +30,24 @@ void Cmds_cadPro::registerCommands()
     KcCmdEngine *engine = KcCmdEngine::instance();
     for (const Registration &r : commands())
         engine->registerCmd(r.name, r.handler, "cad_pro");
+}
+
+int Cmds_cadPro::cad_draw_line_pro(void *, KcArgCol &)
+{
+    cmdQueue->push(new Cmd_draw_linePro, false);
+    return 0;
+}
+
+int Cmds_cadPro::cad_draw_arc(void *, KcArgCol &)
+{
+    cmdQueue->push(new Cmd_draw_arc, false);
+    return 0;
+}
+
+int Cmds_cadPro::cad_draw_arc2(void *, KcArgCol &)
+{
+    cmdQueue->push(new Cmd_draw_arc2, false);
+    return 0;
 }
 
 int Cmds_cadPro::cad_export_dxf(void *, KcArgCol &args)

@@ -26,6 +26,11 @@ public:
     // Registers commands() under the category "cad_pro", late refresh on.
     static void registerCommands();
 
+    // Start the constrained line and the two arc commands in place of
+    // whatever ran; arguments are ignored.
+    static int cad_draw_line_pro(void *context, KcArgCol &args);
+    static int cad_draw_arc(void *context, KcArgCol &args);
+    static int cad_draw_arc2(void *context, KcArgCol &args);
     // Exports the lines of every loaded drawing beside the active drawing
     // (see exportDxf); a failure is reported in "error".
     static int cad_export_dxf(void *context, KcArgCol &args);

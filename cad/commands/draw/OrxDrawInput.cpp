@@ -197,6 +197,15 @@ void DrawInput::clearPreview(Display *view)
     pack->updateDynamic();
 }
 
+void DrawInput::dropPreview(Display *view)
+{
+    EntityPack *pack = view ? view->pack() : nullptr;
+    if (pack && pack->dynamicLayer_.count() > 0) {
+        pack->clearDynamic();
+        pack->updateDynamic();
+    }
+}
+
 GFile *DrawInput::placementFile(const GFile &placement)
 {
     static auto &files = *new QHash<QString, GFile *>();

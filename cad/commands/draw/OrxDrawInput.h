@@ -123,6 +123,9 @@ public:
     // Clears the view's dynamic layer and repaints it (after a build or a
     // reset).
     static void clearPreview(Display *view);
+    // Takes a preview off the view's overlay where one is shown, for a
+    // move that shows none (no file active any more).
+    static void dropPreview(Display *view);
     // A file that previews may build free objects in: the symbol libraries
     // every drawing loads from the resource root and the placement of
     // `placement`. Previews stay on the overlay after the move that made
