@@ -96,6 +96,15 @@ bool placementValue(KcArgCol &args, const char *missing, double *value)
     return true;
 }
 
+// A mirror flag from the command: the number typed into the panel's edit box
+// (not 0: on), or, without an argument, the flag toggled.
+bool flagValue(KcArgCol &args, bool current)
+{
+    if (args.size() < 2)
+        return !current;
+    return storedNumberValue(argText(args, 1)) != 0.0;
+}
+
 // Runs the change on the active file inside one update lock and lets every
 // scene show the file in its new placement.
 template <typename Change>
@@ -510,15 +519,15 @@ int Cmds_cadFile::cad_set_afile_transf_angle(void *, KcArgCol &args)
     return 0;
 }
 
-int Cmds_cadFile::cad_set_afile_transf_flipx(void *, KcArgCol &)
+int Cmds_cadFile::cad_set_afile_transf_flipx(void *, KcArgCol &args)
 {
-    changeActivePlacement([](GFile *file) { file->mirrorY_ = !file->mirrorY_; });
+    changeActivePlacement([&args](GFile *file) { file->mirrorY_ = flagValue(args, file->mirrorY_); });
     return 0;
 }
 
-int Cmds_cadFile::cad_set_afile_transf_flipy(void *, KcArgCol &)
+int Cmds_cadFile::cad_set_afile_transf_flipy(void *, KcArgCol &args)
 {
-    changeActivePlacement([](GFile *file) { file->mirrorX_ = !file->mirrorX_; });
+    changeActivePlacement([&args](GFile *file) { file->mirrorX_ = flagValue(args, file->mirrorX_); });
     return 0;
 }
 
