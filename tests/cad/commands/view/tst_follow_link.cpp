@@ -60,7 +60,7 @@ protected:
 
 TEST_F(FollowLink, APickedTextOpensItsLinkAtTheNextClick)
 {
-    CadObject_text *t = text(active_, QStringLiteral("alpha"), QPointF(10, 5), source_, 12);
+    CadObject_text *t = text(file_, QStringLiteral("alpha"), QPointF(10, 5), source_, 12);
     EXPECT_EQ(hint(), QStringLiteral("select text"));
     EXPECT_EQ(cmd_->dialogZml(), QString());
 
@@ -86,7 +86,7 @@ TEST_F(FollowLink, APickedTextOpensItsLinkAtTheNextClick)
     EXPECT_FALSE(cmd_->picked());
     EXPECT_EQ(hint(), QStringLiteral("select text"));
     // Following changes nothing in the drawing.
-    EXPECT_EQ(active_->changeCounter_, 0);
+    EXPECT_EQ(file_->changeCounter_, 0);
 }
 
 TEST_F(FollowLink, LinksThatAreNoFileOrWebAddressAreRefused)
@@ -140,11 +140,11 @@ TEST_F(FollowLink, EverySelectedTextIsFollowedInSelectionOrder)
 {
     const QString other = path(QStringLiteral("other.cpp"));
     QFile(other).open(QIODevice::WriteOnly);
-    CadObject_text *before = text(reference_, QStringLiteral("ref"), QPointF(0, 0), other, 3);
-    CadObject_text *broken = text(active_, QStringLiteral("bad"), QPointF(-20, 0),
+    CadObject_text *before = text(ref_, QStringLiteral("ref"), QPointF(0, 0), other, 3);
+    CadObject_text *broken = text(file_, QStringLiteral("bad"), QPointF(-20, 0),
                                   QStringLiteral("javascript:x<b>"), 1);
-    CadObject_text *plain = text(active_, QStringLiteral("none"), QPointF(-10, 0));
-    CadObject_text *picked = text(active_, QStringLiteral("pick"), QPointF(20, 20), source_, 9);
+    CadObject_text *plain = text(file_, QStringLiteral("none"), QPointF(-10, 0));
+    CadObject_text *picked = text(file_, QStringLiteral("pick"), QPointF(20, 20), source_, 9);
     // Selected by the select command before: a text of the reference too.
     select(before);
     select(broken);
@@ -153,27 +153,27 @@ TEST_F(FollowLink, EverySelectedTextIsFollowedInSelectionOrder)
 
     click(on(picked));
     ASSERT_EQ(selectedCount(), 4);
-    log_.lines.clear();
+    log_.lines_.clear();
     click(0, 0);
     ASSERT_EQ(opener_.opened.size(), 2);
     EXPECT_EQ(opener_.opened.at(0).toString(QUrl::FullyEncoded), vscode(other, 3));
     EXPECT_EQ(opener_.opened.at(1).toString(QUrl::FullyEncoded), vscode(source_, 9));
     // The refusal is logged as data, never as markup.
-    ASSERT_EQ(log_.lines.filter(QStringLiteral("follow link")).size(), 1);
-    EXPECT_TRUE(log_.lines.filter(QStringLiteral("follow link")).first().contains(QLatin1String("&lt;b&gt;")));
+    ASSERT_EQ(logLines().filter(QStringLiteral("follow link")).size(), 1);
+    EXPECT_TRUE(logLines().filter(QStringLiteral("follow link")).first().contains(QLatin1String("&lt;b&gt;")));
     EXPECT_EQ(selectedCount(), 0);
 }
 
 TEST_F(FollowLink, OnlyTextsOfTheActiveDrawingArePicked)
 {
-    CadObject_text *ref = text(reference_, QStringLiteral("ref"), QPointF(0, 0), source_, 1);
+    CadObject_text *ref = text(ref_, QStringLiteral("ref"), QPointF(0, 0), source_, 1);
     const QPointF at = on(ref);
     click(at);
     EXPECT_FALSE(ref->selected_);
     // An empty pick still moves on; with nothing selected the next click
     // picks again.
     EXPECT_TRUE(cmd_->picked());
-    CadObject_text *mine = text(active_, QStringLiteral("mine"), active_->toLocal(at), source_, 2);
+    CadObject_text *mine = text(file_, QStringLiteral("mine"), file_->toLocal(at), source_, 2);
     click(at);
     EXPECT_TRUE(mine->selected_);
     EXPECT_FALSE(ref->selected_);
@@ -188,8 +188,8 @@ TEST_F(FollowLink, OnlyTextsOfTheActiveDrawingArePicked)
 
 TEST_F(FollowLink, ResetsStepThroughTextsUnderTheClick)
 {
-    CadObject_text *a = text(active_, QStringLiteral("first"), QPointF(0, 0), source_, 1);
-    CadObject_text *b = text(active_, QStringLiteral("second"), QPointF(0, 0), source_, 2);
+    CadObject_text *a = text(file_, QStringLiteral("first"), QPointF(0, 0), source_, 1);
+    CadObject_text *b = text(file_, QStringLiteral("second"), QPointF(0, 0), source_, 2);
     click(on(a));
     ASSERT_EQ(selectedCount(), 1);
     CadObject_text *one = a->selected_ ? a : b;
@@ -212,7 +212,7 @@ TEST_F(FollowLink, ResetsStepThroughTextsUnderTheClick)
 
 TEST_F(FollowLink, PreviewShowsTheCurrentTextAtThePickedAnchor)
 {
-    CadObject_text *t = text(active_, QStringLiteral("label"), QPointF(5, 5), source_, 1);
+    CadObject_text *t = text(file_, QStringLiteral("label"), QPointF(5, 5), source_, 1);
     move(0, 0);
     EXPECT_EQ(pack()->dynamicLayer_.count(), 0);
     click(on(t));
@@ -242,8 +242,8 @@ TEST_F(FollowLink, PreviewShowsTheCurrentTextAtThePickedAnchor)
 
 TEST_F(FollowLink, ClosingOrDeletingThePickedTextMeanwhile)
 {
-    CadObject_text *a = text(active_, QStringLiteral("a"), QPointF(0, 0), source_, 1);
-    CadObject_text *b = text(active_, QStringLiteral("b"), QPointF(0, 0), source_, 2);
+    CadObject_text *a = text(file_, QStringLiteral("a"), QPointF(0, 0), source_, 1);
+    CadObject_text *b = text(file_, QStringLiteral("b"), QPointF(0, 0), source_, 2);
     click(on(a));
     ASSERT_EQ(selectedCount(), 1);
     // Another command deletes the picked text; the other one is still a
@@ -258,7 +258,7 @@ TEST_F(FollowLink, ClosingOrDeletingThePickedTextMeanwhile)
 
     // The drawing closes with the command holding a pick and candidates.
     click(0, 0);
-    click(QPointF(active_->objects_.first()->point(0)) + QPointF(2, 0));
+    click(QPointF(file_->objects_.first()->point(0)) + QPointF(2, 0));
     ASSERT_EQ(selectedCount(), 1);
     closeActive();
     EXPECT_EQ(selectedCount(), 0);

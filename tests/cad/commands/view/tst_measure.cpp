@@ -66,8 +66,8 @@ TEST_F(Measure, ThePromptFollowsThePointsEntered)
         EXPECT_EQ(cmd_->points_.size(), int(c.points.size()));
     }
     // Nothing was built or changed.
-    EXPECT_EQ(active_->objects_.count(), 0);
-    EXPECT_EQ(active_->changeCounter_, 0);
+    EXPECT_EQ(file_->objects_.count(), 0);
+    EXPECT_EQ(file_->changeCounter_, 0);
 }
 
 TEST_F(Measure, OrthoConstrainsPointsAndTheRubberBand)
@@ -122,7 +122,7 @@ TEST_F(Measure, WithoutADrawingPointsAreIgnored)
 
     // Closing the drawing while measuring: the points taken stay, the
     // next ones are ignored, and nothing refers to the closed file.
-    ActiveFile::set(active_);
+    ActiveFile::set(file_);
     click(0, 0);
     click(3, 4);
     move(6, 6);
@@ -135,7 +135,7 @@ TEST_F(Measure, WithoutADrawingPointsAreIgnored)
     EXPECT_EQ(hint(), QStringLiteral("enter first point or reset"));
 
     // Without a view the point is still measured; a move does nothing.
-    ActiveFile::set(reference_);
+    ActiveFile::set(ref_);
     cmdQueue->enterPoint(Point3(1, 1, 0), nullptr);
     cmdQueue->enterMove(QPointF(2, 2), nullptr);
     EXPECT_EQ(cmd_->points_.size(), 1);
