@@ -4,8 +4,11 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_follow_link.h"
+#include "OrxCmd_measure.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_zoomBox.h"
+#include "OrxCmds_cadEdit.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadSettings.h"
 #include "OrxCmds_output.h"
@@ -31,6 +34,7 @@ const Registration cadCommands[] = {
     {"xy", &Cmds_cad::xy},
     {"dx", &Cmds_cad::dx},
     {"da", &Cmds_cad::da},
+    {"cmd_cad_measure", &launchCmd<Cmd_measure>},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
     {"cad_set_color", &S::cad_set_color},
@@ -43,13 +47,16 @@ const Registration cadCommands[] = {
     {"cad_set_ortho", &S::cad_set_ortho},
     {"cad_set_text", &S::cad_set_text},
     {"cad_set_link", &S::cad_set_link},
+    {"cad_read_clipboard", &Cmds_cadEdit::cad_read_clipboard},
     {"cad_set_size", &S::cad_set_size},
     {"text", &S::text},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"cad_follow_link", &launchCmd<Cmd_follow_link>},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
     {"cad_set_image2points", &S::cad_set_image2points},
     {"cad_set_keep_ratio", &S::cad_set_keep_ratio},
+    {"cad_unselect_all", &Cmds_cadEdit::cad_unselect_all},
     {"cad_set_unselect_mode", &S::cad_set_unselect_mode},
     {"cad_set_text_size", &S::cad_set_text_size},
     {"cad_set_text_bold", &S::cad_set_text_bold},
