@@ -7,6 +7,7 @@
 #include "OrxCmd_follow_link.h"
 #include "OrxCmd_measure.h"
 #include "OrxCmd_pan.h"
+#include "OrxCmd_print_papperSpace.h"
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadEdit.h"
 #include "OrxCmds_cadLaunch.h"
@@ -63,6 +64,7 @@ const Registration cadCommands[] = {
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
     {"cad_print", &Cmds_output::cad_print},
+    {"cad_print_papper_space", &launchCmd<Cmd_print_papperSpace>},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
     {"cad_set_papper_width_in_mm", &S::cad_set_papper_width_in_mm},

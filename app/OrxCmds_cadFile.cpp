@@ -16,6 +16,7 @@
 #include "OrxGFileImgDescr.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
+#include "OrxImageFile.h"
 #include "OrxObjectDisplable.h"
 #include "OrxPanelEscape.h"
 #include "OrxPrintPixmap.h"
@@ -336,7 +337,7 @@ bool Cmds_cadFile::writeThumbnail(QString *error)
             *error = QStringLiteral("thumbnail folder could not be created: ") + folder;
         return false;
     }
-    if (!pixmap.save(path, "PNG")) {
+    if (!saveImageFile(pixmap, path)) {
         if (error)
             *error = QStringLiteral("thumbnail could not be written: ") + path;
         return false;

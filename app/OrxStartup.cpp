@@ -14,6 +14,7 @@
 #include "OrxCmds_htmlView.h"
 #include "OrxCom.h"
 #include "OrxEasyViewCad.h"
+#include "OrxExchangeDialogs.h"
 #include "OrxObjectPrototypes.h"
 #include "OrxTentativeImplementationCad.h"
 #include "OrxToolboxPanels.h"
@@ -98,6 +99,7 @@ void Startup::registerCommands()
     Cmds_cad::registerCommands();
     registerFileGroup();
     Cmds_cadPro::registerCommands();
+    ExchangeDialogs::install();
 }
 
 void Startup::fillObjectFactory()
