@@ -8,6 +8,7 @@
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadSettings.h"
+#include "OrxCmds_cadView.h"
 #include "OrxCmds_output.h"
 #include "OrxDisplayCol.h"
 #include "OrxStoredNumber.h"
@@ -25,12 +26,14 @@ struct Registration
 };
 
 using S = Cmds_cadSettings;
+using V = Cmds_cadView;
 
 // In registration order; a command joins the list once its handler exists.
 const Registration cadCommands[] = {
     {"xy", &Cmds_cad::xy},
     {"dx", &Cmds_cad::dx},
     {"da", &Cmds_cad::da},
+    {"view_new", &V::view_new},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
     {"cad_set_color", &S::cad_set_color},
@@ -45,7 +48,9 @@ const Registration cadCommands[] = {
     {"cad_set_link", &S::cad_set_link},
     {"cad_set_size", &S::cad_set_size},
     {"text", &S::text},
+    {"cad_set_size", &S::cad_set_size},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"textbox_change_text", &V::textbox_change_text},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
     {"cad_set_image2points", &S::cad_set_image2points},
@@ -55,6 +60,8 @@ const Registration cadCommands[] = {
     {"cad_set_text_bold", &S::cad_set_text_bold},
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
+    {"cad_set_nonactive_display", &V::cad_set_nonactive_display},
+    {"cad_repaint", &V::cad_repaint},
     {"cad_print", &Cmds_output::cad_print},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
