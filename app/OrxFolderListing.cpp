@@ -151,6 +151,10 @@ void FolderListing::read()
             d.hasReferences = !readRefs(drawingPath).isEmpty();
         drawings_.append(d);
     }
+    kcLog(QStringLiteral("folder listed: %1: %2 drawings, %3 folders")
+              .arg(KcLogger::escape(absolutePath_))
+              .arg(drawings_.size())
+              .arg(subFolders_.size()));
 }
 
 } // namespace Orx
