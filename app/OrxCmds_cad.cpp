@@ -12,6 +12,7 @@
 #include "OrxCmds_cadEdit.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadSettings.h"
+#include "OrxCmds_cadView.h"
 #include "OrxCmds_output.h"
 #include "OrxDisplayCol.h"
 #include "OrxStoredNumber.h"
@@ -29,12 +30,14 @@ struct Registration
 };
 
 using S = Cmds_cadSettings;
+using V = Cmds_cadView;
 
 // In registration order; a command joins the list once its handler exists.
 const Registration cadCommands[] = {
     {"xy", &Cmds_cad::xy},
     {"dx", &Cmds_cad::dx},
     {"da", &Cmds_cad::da},
+    {"view_new", &V::view_new},
     {"cmd_cad_measure", &launchCmd<Cmd_measure>},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
@@ -51,7 +54,9 @@ const Registration cadCommands[] = {
     {"cad_read_clipboard", &Cmds_cadEdit::cad_read_clipboard},
     {"cad_set_size", &S::cad_set_size},
     {"text", &S::text},
+    {"cad_set_size", &S::cad_set_size},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"textbox_change_text", &V::textbox_change_text},
     {"cad_follow_link", &launchCmd<Cmd_follow_link>},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
@@ -63,6 +68,8 @@ const Registration cadCommands[] = {
     {"cad_set_text_bold", &S::cad_set_text_bold},
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
+    {"cad_set_nonactive_display", &V::cad_set_nonactive_display},
+    {"cad_repaint", &V::cad_repaint},
     {"cad_print", &Cmds_output::cad_print},
     {"cad_print_papper_space", &launchCmd<Cmd_print_papperSpace>},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},

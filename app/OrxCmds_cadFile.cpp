@@ -201,9 +201,11 @@ int Cmds_cadFile::cmd_cad_file_open(void *, KcArgCol &args)
 
     std::vector<GFile *> files;
     const QString suffix = suffixOf(path);
+    // "refless" after "show": the drawing alone, its reference list unread.
+    const bool refless = argText(args, 3) == QLatin1String("refless");
     if (suffix == QLatin1String("zrd")) {
         bool placed = false;
-        for (const FileReference &ref : readRefs(path)) {
+        for (const FileReference &ref : refless ? QList<FileReference>() : readRefs(path)) {
             if (ref.isThis_) {
                 files.push_back(new GFileObjects(path));
                 placed = true;

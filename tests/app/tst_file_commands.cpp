@@ -53,7 +53,7 @@ protected:
 TEST_F(FileOpen, ShowOpensTheListInOrderAndFitsTheLast)
 {
     writeThreeDrawings();
-    const CommandOutcome outcome = run("cmd_cad_file_open \"" + path("drawing.zrd") + "\" show refless");
+    const CommandOutcome outcome = run("cmd_cad_file_open \"" + path("drawing.zrd") + "\" show");
     ASSERT_FALSE(outcome.hasError) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.hasResult);
     GFileCol &files = GFileCol::instance();

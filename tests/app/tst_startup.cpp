@@ -239,6 +239,9 @@ TEST_F(StartUp, NoScriptFolderRunsNothing)
 
 TEST_F(StartUp, MainWindowHasItsFiveTabsAndSize)
 {
+    // The directory page makes the home working folder.
+    TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
     Startup::registerCommands();
     EasyViewCad *window = Startup::createMainWindow();
     ASSERT_EQ(window, EasyViewCad::instance());
