@@ -1,7 +1,12 @@
 #include "OrxCmds_cadLaunch.h"
 
 #include "KcCmdEngine.h"
+#include "OrxCmd_draw_area.h"
+#include "OrxCmd_draw_dimm.h"
 #include "OrxCmd_draw_line.h"
+#include "OrxCmd_draw_refBoxDevelop.h"
+#include "OrxCmd_draw_refLine.h"
+#include "OrxCmd_draw_reference.h"
 
 #include <initializer_list>
 
@@ -36,6 +41,9 @@ void Cmds_cadLaunch::registerDrawLaunchers()
 {
     registerAll({
         {"cmd_cad_draw_line", &launchCmdWithResult<Cmd_draw_line, &Cmds_cadLaunch::drawLineResult>},
+        {"cmd_cad_draw_area", &launchCmd<Cmd_draw_area>},
+        {"cmd_cad_draw_dimm", &launchCmd<Cmd_draw_dimm>},
+        {"cad_draw_reference", &launchCmd<Cmd_draw_reference>},
     });
 }
 
@@ -49,7 +57,10 @@ void Cmds_cadLaunch::registerImageTextLaunchers()
 
 void Cmds_cadLaunch::registerReferenceLaunchers()
 {
-    registerAll({});
+    registerAll({
+        {"cmd_cad_draw_refline", &launchCmd<Cmd_draw_refLine>},
+        {"cmd_cad_draw_refbox_develop", &launchCmd<Cmd_draw_refBoxDevelop>},
+    });
 }
 
 int Cmds_cadLaunch::alias(void *, KcArgCol &)
