@@ -1,13 +1,23 @@
 #include "OrxCmds_cadLaunch.h"
 
 #include "KcCmdEngine.h"
+#include "OrxCmd_active_file_move.h"
 #include "OrxCmd_draw2_text.h"
+#include "OrxCmd_draw_area.h"
+#include "OrxCmd_draw_dimm.h"
 #include "OrxCmd_draw_image.h"
 #include "OrxCmd_draw_line.h"
+#include "OrxCmd_draw_papper.h"
+#include "OrxCmd_draw_papperSpace.h"
+#include "OrxCmd_draw_refBoxDevelop.h"
+#include "OrxCmd_draw_refLine.h"
+#include "OrxCmd_draw_reference.h"
 #include "OrxCmd_draw_text.h"
 #include "OrxCmd_draw_textBox.h"
 #include "OrxCmd_image_properties.h"
+#include "OrxCmd_settings.h"
 #include "OrxCmd_transform_image.h"
+#include "OrxCmd_view_fit.h"
 
 #include <initializer_list>
 
@@ -35,13 +45,20 @@ void registerAll(std::initializer_list<Launcher> launchers)
 
 void Cmds_cadLaunch::registerMoveLauncher()
 {
-    registerAll({});
+    registerAll({
+        {"cmd_cad_active_file_move", &launchCmd<Cmd_active_file_move>},
+    });
 }
 
 void Cmds_cadLaunch::registerDrawLaunchers()
 {
     registerAll({
         {"cmd_cad_draw_line", &launchCmdWithResult<Cmd_draw_line, &Cmds_cadLaunch::drawLineResult>},
+        {"cmd_cad_draw_area", &launchCmd<Cmd_draw_area>},
+        {"cmd_cad_draw_dimm", &launchCmd<Cmd_draw_dimm>},
+        {"cad_draw_papper", &launchCmd<Cmd_draw_papper>},
+        {"cad_draw_papper_space", &launchCmd<Cmd_draw_papperSpace>},
+        {"cad_draw_reference", &launchCmd<Cmd_draw_reference>},
         {"cmd_cad_transform_image", &launchCmd<Cmd_transform_image>},
         {"cmd_cad_image_properties", &launchCmd<Cmd_image_properties>},
     });
@@ -55,13 +72,17 @@ void Cmds_cadLaunch::registerImageTextLaunchers()
         {"cmd_cad_draw_text2", &launchCmd<Cmd_draw2_text>},
         {"alias", &Cmds_cadLaunch::alias},
         {"alias_print", &Cmds_cadLaunch::alias_print},
+        {"cmd_cad_view_fit", &launchCmd<Cmd_view_fit>},
     });
 }
 
 void Cmds_cadLaunch::registerReferenceLaunchers()
 {
     registerAll({
+        {"cmd_cad_draw_refline", &launchCmd<Cmd_draw_refLine>},
+        {"cmd_cad_draw_refbox_develop", &launchCmd<Cmd_draw_refBoxDevelop>},
         {"cmd_cad_draw_textbox", &launchCmd<Cmd_draw_textBox>},
+        {"cad_settings", &launchCmd<Cmd_settings>},
     });
 }
 

@@ -1,10 +1,24 @@
 #include "CommandRun.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_draw_arc.h"
+#include "OrxCmd_draw_arc2.h"
+#include "OrxCmd_draw_area.h"
+#include "OrxCmd_draw_dimm.h"
 #include "OrxCmd_draw_line.h"
+#include "OrxCmd_draw_linePro.h"
+#include "OrxCmd_draw_refBoxDevelop.h"
+#include "OrxCmd_draw_refLine.h"
+#include "OrxCmd_draw_reference.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_void.h"
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadLaunch.h"
+#include "OrxActiveFile.h"
+#include "OrxCadSettings.h"
+#include "OrxGFileObjects.h"
+#include "OrxWidgetFile.h"
+#include "OrxEntityPack.h"
+#include "OrxScene.h"
 #include "OrxStartup.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +75,67 @@ TEST_F(Launchers, LineLauncherStartsAfreshAndOffersTheOrthoSwitch)
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->heldPoints().isEmpty());
     }
+}
+
+template <typename C>
+bool isA(Cmd *cmd)
+{
+    return dynamic_cast<C *>(cmd) != nullptr;
+}
+
+TEST_F(Launchers, DrawingLaunchersStartTheirCommandAfresh)
+{
+    const struct
+    {
+        const char *line;
+        bool (*is)(Cmd *);
+        const char *name;
+        const char *hint;
+    } cases[] = {
+        {"cmd_cad_draw_area", &isA<Cmd_draw_area>, "draw area", "enter first point of rectangle"},
+        {"cmd_cad_draw_dimm", &isA<Cmd_draw_dimm>, "draw dimension", "enter first point"},
+        {"cad_draw_reference", &isA<Cmd_draw_reference>, "draw area", "enter points and then click reset"},
+        {"cmd_cad_draw_refline", &isA<Cmd_draw_refLine>, "draw ref_line", "enter first point"},
+        {"cmd_cad_draw_refbox_develop", &isA<Cmd_draw_refBoxDevelop>, "draw ref_line", "enter first point"},
+        {"cad_draw_line_pro", &isA<Cmd_draw_linePro>, "draw line", "enter first point"},
+        {"cad_draw_arc", &isA<Cmd_draw_arc>, "draw arc", "enter first point"},
+        {"cad_draw_arc2 extra words", &isA<Cmd_draw_arc2>, "draw arc", "enter first point"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        for (int run = 0; run < 2; ++run) {
+            const CommandOutcome outcome = runCommandLine(c.line);
+            EXPECT_FALSE(outcome.hasError);
+            EXPECT_FALSE(outcome.hasResult);
+            ASSERT_EQ(cmdQueue->stack_.count(), 1);
+            Cmd *cmd = cmdQueue->active();
+            EXPECT_TRUE(c.is(cmd));
+            EXPECT_FALSE(cmd->temporary_);
+            EXPECT_EQ(cmd->name_, QLatin1String(c.name));
+            EXPECT_EQ(cmd->hint(), QLatin1String(c.hint));
+        }
+    }
+}
+
+TEST_F(Launchers, AnArcLauncherDiscardsTheLineWithItsPoint)
+{
+    CadSettings::instance()->reset();
+    GFileObjects file(QStringLiteral("/nonexistent/launch.zrd"));
+    ActiveFile::set(&file);
+    WidgetFile view(QStringLiteral("launch.zrd"), Point2F(0, 0), 1.0 / 4000.0);
+    Scene scene;
+    scene.pack()->addDisplay(&view);
+    runCommandLine("cad_draw_line_pro");
+    cmdQueue->enterPoint(Point3(1, 1, 0), &view);
+    ASSERT_EQ(static_cast<Cmd_draw_linePro *>(cmdQueue->active())->heldPoints().count(), 1);
+    runCommandLine("cad_draw_arc");
+    ASSERT_EQ(cmdQueue->stack_.count(), 1);
+    auto *arc = dynamic_cast<Cmd_draw_arc *>(cmdQueue->active());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_TRUE(arc->heldPoints().isEmpty());
+    cmdQueue->push(new Cmd_void, false);
+    scene.pack()->removeDisplay(&view);
+    ActiveFile::set(nullptr);
 }
 
 TEST_F(Launchers, AliasesDoNothing)

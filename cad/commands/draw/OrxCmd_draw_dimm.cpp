@@ -1,7 +1,6 @@
 #include "OrxCmd_draw_dimm.h"
 
 #include "OrxActiveFile.h"
-#include "OrxAngle.h"
 #include "OrxCadAttrCol.h"
 #include "OrxCadControls.h"
 #include "OrxCadObject_dimm.h"
@@ -13,6 +12,8 @@
 #include "OrxPanelSnippet.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
+
+#include <cmath>
 
 namespace Orx {
 
@@ -46,7 +47,14 @@ double Cmd_draw_dimm::direction()
     const CadSettingsItemCol *items = CadSettingsItemCol::instance();
     if (!items->drawAngleUse_.value_)
         return -1;
-    return Angle::fromDegrees(items->drawAngle_.value_).degrees();
+    // In degrees throughout, so that -30 is stored as 330 exactly.
+    const double degrees = items->drawAngle_.value_;
+    if (!std::isfinite(degrees))
+        return 0;
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0)
+        d += 360.0;
+    return d >= 360.0 ? 0.0 : d;
 }
 
 double Cmd_draw_dimm::size()

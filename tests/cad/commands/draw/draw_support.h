@@ -20,6 +20,7 @@
 #include "OrxCmdQueue.h"
 #include "OrxCmd_void.h"
 #include "OrxDisplayCol.h"
+#include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace drawtest {
 
@@ -59,6 +61,12 @@ class QuietLog : public KcLogger
 public:
     void log(const char *) override { takeStreamed(); }
 };
+
+// A record as the file writes it (see recordText).
+inline std::string recordOf(std::initializer_list<std::pair<QByteArray, QByteArray>> lines)
+{
+    return recordText(lines).toStdString();
+}
 
 // A point as the record writes it.
 inline QByteArray num(double v)
@@ -147,9 +155,30 @@ protected:
 
     int objects() const { return file_ ? file_->objects_.count() : 0; }
     Orx::ObjectDisplable *object(int i) const { return file_->objects_.get(i); }
-    // The record the file writes for object i.
-    QByteArray record(int i) const { return file_->recordBytes(object(i)); }
+    // The record the file writes for object i (as text: failures show it).
+    std::string record(int i) const { return file_->recordBytes(object(i)).toStdString(); }
     int dynamicCount() const { return scene_->pack()->dynamicLayer_.count(); }
+    // The polylines of the preview, in order.
+    std::vector<const Orx::EntityLinear *> previewLines() const
+    {
+        std::vector<const Orx::EntityLinear *> lines;
+        for (const Orx::Entity *e : scene_->pack()->dynamicLayer_) {
+            if (auto *line = dynamic_cast<const Orx::EntityLinear *>(e))
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    // Whether every point of every preview line is a finite point.
+    bool previewIsFinite() const
+    {
+        for (const Orx::EntityLinear *line : previewLines()) {
+            for (const Orx::Point2F &p : line->points_.points()) {
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                    return false;
+            }
+        }
+        return true;
+    }
 
     // Shifted, scaled and turned a quarter counter-clockwise.
     void placeFile()

@@ -39,9 +39,9 @@ protected:
     Cmd_draw_linePro *cmd_ = nullptr; // owned by the stack
 };
 
-QByteArray lineRecord(int gid, const QByteArray &p0, const QByteArray &p1)
+std::string lineRecord(int gid, const QByteArray &p0, const QByteArray &p1)
 {
-    return recordText({{"sys_GID-num", QByteArray::number(gid)}, {"type", "entity"}, {"entity", "line"},
+    return recordOf({{"sys_GID-num", QByteArray::number(gid)}, {"type", "entity"}, {"entity", "line"},
                        {"point-num", p0}, {"point-num", p1}, {"color-num", "255 0 0"}, {"width-num", "1.5"},
                        {"style", "dashed"}});
 }
@@ -223,16 +223,15 @@ TEST_F(DrawLinePro, EndsGlueOnlyFromTheShownMarkerAndWithoutOffset)
         plainClick(QPointF(80, 80));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "point0 is snap - point1 is real\n");
         ASSERT_EQ(objects(), before + 1);
-        EXPECT_EQ(record(before).toStdString(),
-                  recordText({{"sys_GID-num", QByteArray::number(object(before)->gid_)},
+        EXPECT_EQ(record(before),
+                  recordOf({{"sys_GID-num", QByteArray::number(object(before)->gid_)},
                               {"type", "entity"},
                               {"entity", "line"},
                               {"point_rel-num", "50 10 " + QByteArray::number(target->gid_) + " 1"},
                               {"point-num", "80 80"},
                               {"color-num", "255 0 0"},
                               {"width-num", "1.5"},
-                              {"style", "dashed"}})
-                      .toStdString());
+                              {"style", "dashed"}}));
         EXPECT_EQ(object(before)->points_.at(0)->asRel()->offset_, QPointF(0, 0));
         // Its glued end would be the nearest vertex next time.
         UpdateLock lock;
