@@ -1,7 +1,12 @@
 #include "OrxCmds_cadLaunch.h"
 
 #include "KcCmdEngine.h"
+#include "OrxCmd_active_file_move.h"
 #include "OrxCmd_draw_line.h"
+#include "OrxCmd_draw_papper.h"
+#include "OrxCmd_draw_papperSpace.h"
+#include "OrxCmd_settings.h"
+#include "OrxCmd_view_fit.h"
 
 #include <initializer_list>
 
@@ -29,13 +34,17 @@ void registerAll(std::initializer_list<Launcher> launchers)
 
 void Cmds_cadLaunch::registerMoveLauncher()
 {
-    registerAll({});
+    registerAll({
+        {"cmd_cad_active_file_move", &launchCmd<Cmd_active_file_move>},
+    });
 }
 
 void Cmds_cadLaunch::registerDrawLaunchers()
 {
     registerAll({
         {"cmd_cad_draw_line", &launchCmdWithResult<Cmd_draw_line, &Cmds_cadLaunch::drawLineResult>},
+        {"cad_draw_papper", &launchCmd<Cmd_draw_papper>},
+        {"cad_draw_papper_space", &launchCmd<Cmd_draw_papperSpace>},
     });
 }
 
@@ -44,12 +53,15 @@ void Cmds_cadLaunch::registerImageTextLaunchers()
     registerAll({
         {"alias", &Cmds_cadLaunch::alias},
         {"alias_print", &Cmds_cadLaunch::alias_print},
+        {"cmd_cad_view_fit", &launchCmd<Cmd_view_fit>},
     });
 }
 
 void Cmds_cadLaunch::registerReferenceLaunchers()
 {
-    registerAll({});
+    registerAll({
+        {"cad_settings", &launchCmd<Cmd_settings>},
+    });
 }
 
 int Cmds_cadLaunch::alias(void *, KcArgCol &)
