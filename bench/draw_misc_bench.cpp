@@ -7,9 +7,13 @@
 //   much at 100,000 as at 10,000.
 // - BM_Move<command>: a cursor move with the preview on the overlay. It
 //   should cost the same at every drawing size.
+// - BM_ClickSmallSheet: a paper frame at the scale 1:1, which covers a few
+//   lines only. A frame at the default 1:50 covers the whole drawing, and
+//   its shaded margins make its click a full render of the view.
 
 #include "KcLogger.h"
 #include "OrxActiveFile.h"
+#include "OrxCadSettings.h"
 #include "OrxCadLine.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_draw_box.h"
@@ -95,6 +99,13 @@ void BM_Click(benchmark::State &state)
     }
 }
 
+void BM_ClickSmallSheet(benchmark::State &state)
+{
+    CadSettings::instance()->papperFactor_ = 1.0;
+    BM_Click<Cmd_draw_papper>(state);
+    CadSettings::instance()->reset();
+}
+
 template <typename C>
 void BM_Move(benchmark::State &state)
 {
@@ -111,6 +122,7 @@ BENCHMARK_TEMPLATE(BM_Click, Cmd_object_enter)->Arg(10000)->Arg(100000)->Unit(be
 BENCHMARK_TEMPLATE(BM_Click, Cmd_draw_box)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Click, Cmd_draw_papper)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Click, Cmd_draw_papperSpace)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickSmallSheet)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Move, Cmd_object_enter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Move, Cmd_draw_box)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Move, Cmd_draw_papper)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
