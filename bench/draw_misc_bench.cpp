@@ -8,8 +8,10 @@
 // - BM_Move<command>: a cursor move with the preview on the overlay. It
 //   should cost the same at every drawing size.
 // - BM_ClickSmallSheet: a paper frame at the scale 1:1, which covers a few
-//   lines only. A frame at the default 1:50 covers the whole drawing, and
-//   its shaded margins make its click a full render of the view.
+//   lines only. Its click costs as much as the one of a frame covering the
+//   whole drawing: the frame's long label counts as a square of its length
+//   around its anchor, larger than this view, so each frame placed renders
+//   the whole view anew.
 
 #include "KcLogger.h"
 #include "OrxActiveFile.h"
