@@ -4,8 +4,10 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_draw_box.h"
 #include "OrxCmd_follow_link.h"
 #include "OrxCmd_measure.h"
+#include "OrxCmd_object_enter.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_print_papperSpace.h"
 #include "OrxCmd_zoomBox.h"
@@ -41,6 +43,8 @@ const Registration cadCommands[] = {
     {"cmd_cad_measure", &launchCmd<Cmd_measure>},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
+    {"cmd_object_enter", &launchCmdWithResult<Cmd_object_enter, &Cmds_cadLaunch::symbolResult>},
+    {"cmd_draw_box", &launchCmdWithResult<Cmd_draw_box, &Cmds_cadLaunch::symbolResult>},
     {"cad_set_color", &S::cad_set_color},
     {"cad_set_width", &S::cad_set_width},
     {"cad_set_offset_erase_original", &S::cad_set_offset_erase_original},

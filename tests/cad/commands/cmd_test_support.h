@@ -8,6 +8,7 @@
 #include "OrxCadAttrCol.h"
 #include "OrxCadSettings.h"
 #include "OrxCmd.h"
+#include "OrxObPoint.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_void.h"
 #include "OrxDisplayCol.h"
@@ -133,8 +134,15 @@ protected:
     void move(double x, double y) { Orx::cmdQueue->enterMove(QPointF(x, y), view_); }
     void reset() { Orx::cmdQueue->enterReset(view_); }
     Orx::EntityPack *pack() const { return scene_->pack(); }
-    // The saved record of the file's object i.
-    QByteArray savedRecord(int i) const { return file_->recordBytes(file_->objects_.get(i)); }
+    // The saved record of the file's object i without its first line, the
+    // object's number, which the pool hands out.
+    QByteArray savedRecord(int i) const
+    {
+        const QByteArray bytes = file_->recordBytes(file_->objects_.get(i));
+        if (!bytes.startsWith("sys_GID-num:"))
+            return bytes;
+        return bytes.mid(bytes.indexOf('\n') + 1);
+    }
     // Closes the active drawing as the close command does.
     void closeActiveFile()
     {

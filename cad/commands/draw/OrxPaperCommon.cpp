@@ -1,0 +1,52 @@
+#include "OrxPaperCommon.h"
+
+#include "OrxCadSettings.h"
+#include "OrxStoredNumber.h"
+
+#include <cmath>
+
+namespace Orx {
+
+namespace {
+
+const QString gap = QStringLiteral("TC;CT;text: <space>;;");
+const QString rowBreak = QStringLiteral("TC;CT;text: <hup>;;");
+const QString minX135 = QStringLiteral("TC;control: spacer;spacer: minx;value: 135;;");
+
+QString edit(double value, const char *command)
+{
+    return QStringLiteral("TC;CE;text: ") + numberTextG6(value) + QStringLiteral(";width: 40;cmd: ")
+        + QLatin1String(command) + QStringLiteral(" \"$TEXT\";;");
+}
+
+} // namespace
+
+QString paperPanelRows(bool withUnitScale)
+{
+    const CadSettings *s = CadSettings::instance();
+    QString z = QStringLiteral("TC;CT;text: scale:;;") + gap;
+    for (const char *factor : {"1", "50", "100", "200", "500", "1000"}) {
+        if (!withUnitScale && factor[0] == '1' && factor[1] == 0)
+            continue;
+        const QString f = QLatin1String(factor);
+        z += QStringLiteral("TC;CT;text: 1:") + f + QStringLiteral(";width: 40;cmd: cad_set_papper_factor ")
+            + f + QStringLiteral(";;") + gap;
+    }
+    z += edit(s->papperFactor_, "cad_set_papper_factor") + rowBreak;
+    z += QStringLiteral("TC;CT;text: drawing unit in [mm]:;;") + gap + minX135
+        + edit(s->drawingUnitInMm_, "cad_set_drawing_unit_in_mm") + rowBreak;
+    z += QStringLiteral("TC;CT;text: papper width/height [mm]:;;") + gap + minX135
+        + edit(s->papperWidthInMm_, "cad_set_papper_width_in_mm")
+        + edit(s->papperHeightInMm_, "cad_set_papper_height_in_mm") + rowBreak;
+    return z;
+}
+
+bool paperSheetIsSound()
+{
+    const CadSettings *s = CadSettings::instance();
+    const double w = s->papperWidthInMm_ * s->papperFactor_ / s->drawingUnitInMm_;
+    const double h = s->papperHeightInMm_ * s->papperFactor_ / s->drawingUnitInMm_;
+    return std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0;
+}
+
+} // namespace Orx
