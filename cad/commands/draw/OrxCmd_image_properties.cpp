@@ -5,6 +5,7 @@
 #include "OrxCadControls.h"
 #include "OrxCadObject_image.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityPack.h"
 #include "OrxFilter.h"
 #include "OrxFilterCadObject.h"
@@ -66,7 +67,7 @@ void Cmd_image_properties::enterPoint(const QPointF &point, Display *view)
     const double opacity = CadAttrCol::instance()->transp_.value_;
     image->transparency_ = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
     image->modifiedSet();
-    countActiveFileChange();
+    DrawInput::countChange(file);
     selection->unselectAll();
 }
 
