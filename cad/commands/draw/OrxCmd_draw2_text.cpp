@@ -60,7 +60,8 @@ void Cmd_draw2_text::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
     GFile *file = DrawInput::targetFile(view);
-    if (!file)
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (points_.isEmpty()) {
         points_.append(point);

@@ -100,7 +100,8 @@ void Cmd_draw_image::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
     GFile *file = DrawInput::targetFile(view);
-    if (!file)
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (!refreshImage()) {
         kcLog(QStringLiteral("draw image: the image cannot be read: ") + activeImagePath().toHtmlEscaped());

@@ -75,7 +75,8 @@ void Cmd_draw_text::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
     GFile *file = DrawInput::targetFile(view);
-    if (!file)
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     input_.append(input_.taken(point), file);
 

@@ -89,7 +89,8 @@ void Cmd_draw_textBox::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
     GFile *file = DrawInput::targetFile(view);
-    if (!file)
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (corners_.count() < 2) {
         corners_.append(point);

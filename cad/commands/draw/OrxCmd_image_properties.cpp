@@ -43,7 +43,7 @@ void Cmd_image_properties::enterPoint(const QPointF &point, Display *view)
 {
     GFile *file = ActiveFile::file();
     EntityPack *pack = view ? view->pack() : nullptr;
-    if (!file || !pack || !pack->scene())
+    if (!file || !pack || !pack->scene() || !DrawInput::isFinite(point))
         return;
     UpdateLock lock;
     RefColSelection *selection = GObjectPool::instance().selection();

@@ -76,7 +76,7 @@ void Cmd_transform_image::enterPoint(const QPointF &point, Display *view)
 {
     GFile *file = ActiveFile::file();
     EntityPack *pack = view ? view->pack() : nullptr;
-    if (!file || !pack || !pack->scene())
+    if (!file || !pack || !pack->scene() || !DrawInput::isFinite(point))
         return;
     UpdateLock lock;
     if (isEmptySelection()) {
