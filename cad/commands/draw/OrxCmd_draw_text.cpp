@@ -14,7 +14,6 @@
 
 namespace Orx {
 
-
 Cmd_draw_text::Cmd_draw_text()
     : CmdCad(QStringLiteral("draw text")), input_(DrawInput::Glue::VertexWithOffset)
 {
