@@ -2,9 +2,7 @@
 
 #include "OrxEasyViewButton.h"
 #include "OrxPanelCommand.h"
-
-#include <QImage>
-#include <QPixmap>
+#include "OrxThumbnailCache.h"
 
 namespace Orx {
 
@@ -30,8 +28,8 @@ void EasyViewButtonEx::setActive()
 
 void EasyViewButtonEx::setIconFile(const QString &path)
 {
-    const QImage image(path);
-    setIcon(QIcon(QPixmap::fromImage(image.scaled(150, 140, Qt::IgnoreAspectRatio, Qt::FastTransformation))));
+    // Panels are rebuilt after every command: the picture is read once.
+    setIcon(QIcon(ThumbnailCache::icon(path, QSize(150, 140))));
     setIconSize(QSize(150, 150));
 }
 

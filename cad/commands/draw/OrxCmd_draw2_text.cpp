@@ -5,9 +5,7 @@
 #include "OrxCadControls.h"
 #include "OrxCadObject2_text.h"
 #include "OrxCadSettings.h"
-#include "OrxDisplay.h"
-#include "OrxEntityList.h"
-#include "OrxEntityPack.h"
+#include "OrxDrawInput.h"
 #include "OrxGFile.h"
 #include "OrxPanelSnippet.h"
 #include "OrxPgraphColEditor.h"
@@ -17,15 +15,6 @@
 namespace Orx {
 
 namespace {
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
-}
 
 std::unique_ptr<PgraphColEditor> emptyEditor()
 {
@@ -70,44 +59,45 @@ QString Cmd_draw2_text::dialogZml() const
 void Cmd_draw2_text::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = ActiveFile::file();
-    if (!file || !view || !view->pack())
+    GFile *file = DrawInput::targetFile(view);
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (points_.isEmpty()) {
         points_.append(point);
-        clearPreview(view);
+        DrawInput::clearPreview(view);
         return;
     }
     // The text takes the editor; the box lies where the corners were
     // entered, whatever the file's placement.
     new CadObject2_text(editor_.release(), true, Point2F(file->toLocal(points_.first())),
                         Point2F(file->toLocal(point)), file);
-    countActiveFileChange();
+    DrawInput::countChange(file);
     editor_ = emptyEditor();
     points_.clear();
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw2_text::enterMove(const QPointF &point, Display *view)
 {
     activateView(view);
-    if (!ActiveFile::file())
-        return;
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    GFile *file = ActiveFile::file();
+    if (!file)
         return;
     UpdateLock lock;
-    pack->clearDynamic();
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
+        return;
     if (!points_.isEmpty()) {
-        // Free, and sharing the editor: it never reaches a file.
-        CadObject2_text preview(editor_.get(), false, Point2F(point), Point2F(points_.first()), nullptr,
-                                0, GObject::Free);
-        EntityList entities;
-        preview.display(entities, pack->scene());
-        for (int i = 0; i < entities.count(); ++i)
-            pack->addDynamic(entities.get(i));
+        // Free, sharing the editor, in a file of the active file's
+        // placement: it shows as the placed text will and never reaches a
+        // file.
+        CadObject2_text preview(editor_.get(), false, Point2F(file->toLocal(point)),
+                                Point2F(file->toLocal(points_.first())), DrawInput::placementFile(*file), 0,
+                                GObject::Free);
+        DrawInput::addObject(pack, preview);
     }
-    pack->updateDynamic();
+    DrawInput::endPreview(pack);
 }
 
 void Cmd_draw2_text::enterText(const QString &text)

@@ -7,7 +7,7 @@
 #include "OrxCadObject_image.h"
 #include "OrxCadSettings.h"
 #include "OrxColor.h"
-#include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxGFile.h"
@@ -25,15 +25,6 @@
 namespace Orx {
 
 namespace {
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
-}
 
 QString drawingFolder(const GFile &file)
 {
@@ -108,8 +99,9 @@ QStringList Cmd_draw_image::listImages(const QString &folder, const QStringList 
 void Cmd_draw_image::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = ActiveFile::file();
-    if (!file || !view || !view->pack())
+    GFile *file = DrawInput::targetFile(view);
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (!refreshImage()) {
         kcLog(QStringLiteral("draw image: the image cannot be read: ") + activeImagePath().toHtmlEscaped());
@@ -122,7 +114,7 @@ void Cmd_draw_image::enterPoint(const QPointF &point, Display *view)
     if (settings->image2points_) {
         if (points_.isEmpty()) {
             points_.append(point);
-            clearPreview(view);
+            DrawInput::clearPreview(view);
             return;
         }
         const Box2 rect = imageRect(file->toLocal(points_.first()), file->toLocal(point));
@@ -136,7 +128,7 @@ void Cmd_draw_image::enterPoint(const QPointF &point, Display *view)
         // The constructor logged why; an image without its picture is no
         // use to anyone.
         delete image;
-        clearPreview(view);
+        DrawInput::clearPreview(view);
         return;
     }
     if (settings->image2points_) {
@@ -145,18 +137,17 @@ void Cmd_draw_image::enterPoint(const QPointF &point, Display *view)
         image->transparency_ = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
         points_.clear();
     }
-    countActiveFileChange();
-    clearPreview(view);
+    DrawInput::countChange(file);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw_image::enterMove(const QPointF &point, Display *view)
 {
     if (!ActiveFile::file())
         return;
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
         return;
-    pack->clearDynamic();
     if (refreshImage() && !points_.isEmpty()) {
         const Box2 rect = imageRect(points_.first(), point);
         if (!rect.isEmpty()) {
@@ -165,14 +156,14 @@ void Cmd_draw_image::enterMove(const QPointF &point, Display *view)
                 pack->addDynamic(new EntityLine(rect.corner(i), rect.corner((i + 1) % 4), black, 0.25));
         }
     }
-    pack->updateDynamic();
+    DrawInput::endPreview(pack);
 }
 
 void Cmd_draw_image::enterReset(Display *view)
 {
     UpdateLock lock;
     points_.clear();
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 QString Cmd_draw_image::dialogZml() const

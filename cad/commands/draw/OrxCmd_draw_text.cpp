@@ -5,45 +5,17 @@
 #include "OrxCadControls.h"
 #include "OrxCadObject_text.h"
 #include "OrxCadSettings.h"
-#include "OrxDisplay.h"
-#include "OrxEntityList.h"
-#include "OrxEntityPack.h"
+#include "OrxDrawInput.h"
 #include "OrxGFile.h"
 #include "OrxObPointRel.h"
-#include "OrxObPointXy.h"
 #include "OrxPanelSnippet.h"
-#include "OrxTakenPoint.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
 
 namespace Orx {
 
-namespace {
-
-// The anchor of a taken point in the file's own coordinates: glued to the
-// snapped vertex (the offset of the raw click brought into the file's
-// coordinates too), or absolute.
-ObPoint *anchorPoint(const TakenPoint &taken, const GFile &file)
-{
-    if (taken.objectGid_ <= 0)
-        return new ObPointXy(file.toLocal(taken.point_));
-    const QPointF raw = file.toLocal(taken.point_ + taken.offset_);
-    const QPointF offset = raw - file.toLocal(taken.point_);
-    return new ObPointRel(taken.objectGid_, taken.pointIndex_, raw, offset);
-}
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
-}
-
-} // namespace
-
-Cmd_draw_text::Cmd_draw_text() : CmdCad(QStringLiteral("draw text"))
+Cmd_draw_text::Cmd_draw_text()
+    : CmdCad(QStringLiteral("draw text")), input_(DrawInput::Glue::VertexWithOffset)
 {
 }
 
@@ -101,10 +73,11 @@ void Cmd_draw_text::applyAttributes(CadObject_text *text)
 void Cmd_draw_text::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = ActiveFile::file();
-    if (!file || !view || !view->pack())
+    GFile *file = DrawInput::targetFile(view);
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
-    takenPoints_.add(new TakenPoint(point));
+    input_.append(input_.taken(point), file);
 
     const CadAttrCol *attrs = CadAttrCol::instance();
     auto *text = new CadObject_text(QString(), file, attrs->color_.value_, attrs->color2Use_.value_,
@@ -113,36 +86,35 @@ void Cmd_draw_text::enterPoint(const QPointF &point, Display *view)
     const CadSettings *settings = CadSettings::instance();
     if (!settings->link_.isEmpty())
         text->setLink(settings->link_, settings->linkLine_);
-    ObPoint *anchor = anchorPoint(*takenPoints_.get(0), *file);
+    ObPoint *anchor = input_.obPoint(0, *file);
     text->points_.append(anchor);
     // A glued anchor goes onto its vertex now.
     if (ObPointRel *rel = anchor->asRel())
         rel->recalc();
-    countActiveFileChange();
+    DrawInput::countChange(file);
 
-    takenPoints_.clear();
-    clearPreview(view);
+    input_.clear();
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw_text::enterMove(const QPointF &point, Display *view)
 {
-    if (!ActiveFile::file())
-        return;
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    GFile *file = ActiveFile::file();
+    if (!file)
         return;
     UpdateLock lock;
-    pack->clearDynamic();
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
+        return;
     const CadAttrCol *attrs = CadAttrCol::instance();
-    // Free: it takes no number and never reaches a file or a scene.
-    CadObject_text preview(QString(), Point2F(point), nullptr, attrs->color_.value_,
-                           attrs->color2Use_.value_, attrs->color2_.value_, 0, GObject::Free);
+    // Free, in a file of the active file's placement, so that it shows
+    // exactly as the placed text will: it never reaches a file or a scene.
+    CadObject_text preview(QString(), Point2F(file->toLocal(point)), DrawInput::placementFile(*file),
+                           attrs->color_.value_, attrs->color2Use_.value_, attrs->color2_.value_, 0,
+                           GObject::Free);
     applyAttributes(&preview);
-    EntityList entities;
-    preview.display(entities, pack->scene());
-    for (int i = 0; i < entities.count(); ++i)
-        pack->addDynamic(entities.get(i));
-    pack->updateDynamic();
+    DrawInput::addObject(pack, preview);
+    DrawInput::endPreview(pack);
 }
 
 } // namespace Orx

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "OrxCmdCad.h"
+#include "OrxDrawInput.h"
 
 namespace Orx {
 
 class CadObject_text;
-class GFile;
 
 // Places one-line texts (CadObject_text): every click puts the settings'
 // current text at the clicked point, glued to the vertex the click snapped
@@ -30,10 +30,16 @@ public:
     // The stored size of new texts: metric sizes times the symbol scale.
     static double currentSize();
 
+    // The points taken and not yet placed (none between clicks).
+    const DrawInput &input() const { return input_; }
+
 private:
     // Text, colours, boldness, metric flag and size from the settings and
     // the current attributes (not the link).
     static void applyAttributes(CadObject_text *text);
+
+    // The clicked point with its glue while the text is built.
+    DrawInput input_;
 };
 
 } // namespace Orx

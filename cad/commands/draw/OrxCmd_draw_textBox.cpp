@@ -5,9 +5,7 @@
 #include "OrxCadControls.h"
 #include "OrxCadObject_textBox.h"
 #include "OrxCadSettings.h"
-#include "OrxDisplay.h"
-#include "OrxEntityList.h"
-#include "OrxEntityPack.h"
+#include "OrxDrawInput.h"
 #include "OrxGFile.h"
 #include "OrxPanelSnippet.h"
 #include "OrxPgraphColEditor.h"
@@ -18,15 +16,6 @@
 namespace Orx {
 
 namespace {
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
-}
 
 std::unique_ptr<PgraphColEditor> emptyEditor()
 {
@@ -99,12 +88,13 @@ void Cmd_draw_textBox::applyAttributes(CadObject_textBox *box)
 void Cmd_draw_textBox::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = ActiveFile::file();
-    if (!file || !view || !view->pack())
+    GFile *file = DrawInput::targetFile(view);
+    // A point out of every range would store nothing sensible.
+    if (!file || !DrawInput::isFinite(point))
         return;
     if (corners_.count() < 2) {
         corners_.append(point);
-        clearPreview(view);
+        DrawInput::clearPreview(view);
         return;
     }
     // The box takes the editor and lies where its corners were entered,
@@ -112,10 +102,10 @@ void Cmd_draw_textBox::enterPoint(const QPointF &point, Display *view)
     auto *box = new CadObject_textBox(editor_.release(), true, Point2F(file->toLocal(corners_.at(0))),
                                       Point2F(file->toLocal(corners_.at(1))), file);
     applyAttributes(box);
-    countActiveFileChange();
+    DrawInput::countChange(file);
     editor_ = emptyEditor();
     corners_.clear();
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw_textBox::enterMove(const QPointF &point, Display *view)
@@ -123,27 +113,30 @@ void Cmd_draw_textBox::enterMove(const QPointF &point, Display *view)
     activateView(view);
     if (corners_.isEmpty())
         return;
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
         return;
-    pack->clearDynamic();
-    const QPointF opposite = corners_.count() > 1 ? corners_.at(1) : point;
-    // Free, and sharing the editor: it never reaches a file.
-    CadObject_textBox preview(editor_.get(), false, Point2F(corners_.at(0)), Point2F(opposite), nullptr,
-                              0, GObject::Free);
+    QPointF a = corners_.at(0);
+    QPointF b = corners_.count() > 1 ? corners_.at(1) : point;
+    // Free and sharing the editor; with a file active it lies in a file of
+    // that file's placement, so it shows as the placed box will.
+    GFile *file = ActiveFile::file();
+    GFile *placement = file ? DrawInput::placementFile(*file) : nullptr;
+    if (file) {
+        a = file->toLocal(a);
+        b = file->toLocal(b);
+    }
+    CadObject_textBox preview(editor_.get(), false, Point2F(a), Point2F(b), placement, 0, GObject::Free);
     applyAttributes(&preview);
-    EntityList entities;
-    preview.display(entities, pack->scene());
-    for (int i = 0; i < entities.count(); ++i)
-        pack->addDynamic(entities.get(i));
-    pack->updateDynamic();
+    DrawInput::addObject(pack, preview);
+    DrawInput::endPreview(pack);
 }
 
 void Cmd_draw_textBox::enterReset(Display *view)
 {
     if (!corners_.isEmpty())
         corners_.removeLast();
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw_textBox::enterText(const QString &text)

@@ -5,6 +5,7 @@
 #include "OrxCadControls.h"
 #include "OrxCadObject_image.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityPack.h"
 #include "OrxFilter.h"
 #include "OrxFilterCadObject.h"
@@ -42,7 +43,7 @@ void Cmd_image_properties::enterPoint(const QPointF &point, Display *view)
 {
     GFile *file = ActiveFile::file();
     EntityPack *pack = view ? view->pack() : nullptr;
-    if (!file || !pack || !pack->scene())
+    if (!file || !pack || !pack->scene() || !DrawInput::isFinite(point))
         return;
     UpdateLock lock;
     RefColSelection *selection = GObjectPool::instance().selection();
@@ -66,7 +67,7 @@ void Cmd_image_properties::enterPoint(const QPointF &point, Display *view)
     const double opacity = CadAttrCol::instance()->transp_.value_;
     image->transparency_ = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
     image->modifiedSet();
-    countActiveFileChange();
+    DrawInput::countChange(file);
     selection->unselectAll();
 }
 

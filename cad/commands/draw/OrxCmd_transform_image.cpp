@@ -5,6 +5,7 @@
 #include "OrxCadObject_image.h"
 #include "OrxColor.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxFilterFile.h"
@@ -75,7 +76,7 @@ void Cmd_transform_image::enterPoint(const QPointF &point, Display *view)
 {
     GFile *file = ActiveFile::file();
     EntityPack *pack = view ? view->pack() : nullptr;
-    if (!file || !pack || !pack->scene())
+    if (!file || !pack || !pack->scene() || !DrawInput::isFinite(point))
         return;
     UpdateLock lock;
     if (isEmptySelection()) {
@@ -118,7 +119,7 @@ void Cmd_transform_image::apply()
             p->move(file->toLocal(target) - p->xy());
         }
         image->modifiedSet();
-        countActiveFileChange();
+        DrawInput::countChange(file);
     }
     forget();
 }
@@ -133,17 +134,16 @@ void Cmd_transform_image::forget()
 
 void Cmd_transform_image::enterMove(const QPointF &point, Display *view)
 {
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
         return;
-    pack->clearDynamic();
     const Color magenta(Color::magenta);
     const int n = points_.count();
     if (n >= 1)
         pack->addDynamic(new EntityLine(points_.at(0), n >= 2 ? points_.at(1) : point, magenta, 0.5));
     if (n >= 3)
         pack->addDynamic(new EntityLine(points_.at(2), n >= 4 ? points_.at(3) : point, magenta, 0.5));
-    pack->updateDynamic();
+    DrawInput::endPreview(pack);
 }
 
 void Cmd_transform_image::enterReset(Display *)

@@ -75,7 +75,7 @@ TEST_F(DrawText, EachClickPlacesTheCurrentTextAsItSaves)
         EXPECT_EQ(hint(), QStringLiteral("enter point to position text"));
         point(c.click.x(), c.click.y());
         EXPECT_EQ(hint(), QStringLiteral("enter point to position text"));
-        EXPECT_TRUE(cmd_->takenPoints_.isEmpty());
+        EXPECT_TRUE(cmd_->input().isEmpty());
         EXPECT_EQ(file_->changeCounter_, ++changes);
         expected += c.record;
         EXPECT_EQ(saved().toStdString(), expected.toStdString());
@@ -142,7 +142,7 @@ TEST_F(DrawText, WithoutAFileOrWhenItClosesNothingIsKeptOrBuilt)
     ASSERT_GT(previewCount(), 0);
     closeFile();
     point(10, 10);
-    EXPECT_TRUE(cmd_->takenPoints_.isEmpty());
+    EXPECT_TRUE(cmd_->input().isEmpty());
     pack()->clearDynamic();
     move(20, 20);
     EXPECT_EQ(previewCount(), 0);

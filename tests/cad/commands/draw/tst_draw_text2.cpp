@@ -101,16 +101,42 @@ TEST_F(DrawText2, TwoCornersAndTypedKeysMakeTheSavedText)
 
 TEST_F(DrawText2, InAPlacedFileTheBoxLiesWhereItWasDrawn)
 {
+    struct Case
+    {
+        const char *name;
+        QPointF offset;
+        double scale;
+        double degrees;
+    };
+    const Case cases[] = {
+        {"shifted and scaled", {100, 50}, 2.0, 0},
+        {"turned a quarter", {100, 50}, 1.0, 90},
+        {"turned a half, scaled", {-20, 10}, 0.5, 180},
+    };
     placeSample();
-    file_->offset_ = QPointF(100, 50);
-    file_->scale_ = 2.0;
-    point(110, 70);
-    point(130, 90);
-    ASSERT_EQ(file_->objects_.count(), 2);
-    EXPECT_EQ(textAt(1)->points_.at(0)->xy(), QPointF(5, 10));
-    EXPECT_EQ(textAt(1)->points_.at(1)->xy(), QPointF(15, 20));
-    EXPECT_EQ(textAt(1)->point(0), QPointF(110, 70));
-    EXPECT_EQ(textAt(1)->point(1), QPointF(130, 90));
+    int built = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        file_->offset_ = c.offset;
+        file_->scale_ = c.scale;
+        file_->angle_ = Angle::fromDegrees(c.degrees);
+        const QPointF a(110, 70);
+        const QPointF b(130, 90);
+        point(a.x(), a.y());
+        point(b.x(), b.y());
+        ASSERT_EQ(file_->objects_.count(), ++built);
+        const CadObject2_text *text = textAt(built - 1);
+        // The box the user spanned, whichever diagonal the file keeps.
+        const Box2 shown(Point2F(text->point(0)), Point2F(text->point(1)));
+        EXPECT_NEAR(shown.minX(), 110, 1e-9);
+        EXPECT_NEAR(shown.maxX(), 130, 1e-9);
+        EXPECT_NEAR(shown.minY(), 70, 1e-9);
+        EXPECT_NEAR(shown.maxY(), 90, 1e-9);
+        const Box2 stored(Point2F(text->points_.at(0)->xy()), Point2F(text->points_.at(1)->xy()));
+        const Box2 expected(Point2F(file_->toLocal(a)), Point2F(file_->toLocal(b)));
+        EXPECT_NEAR(stored.minX(), expected.minX(), 1e-9);
+        EXPECT_NEAR(stored.maxY(), expected.maxY(), 1e-9);
+    }
 }
 
 TEST_F(DrawText2, APreviewFollowsTheCursorOnlyWithACorner)

@@ -138,6 +138,19 @@ TEST_F(DrawTextBox, InAPlacedFileTheBoxLiesWhereItWasDrawn)
     EXPECT_EQ(boxAt(0)->points_.at(0)->xy(), QPointF(5, 20));
     EXPECT_EQ(boxAt(0)->point(0), QPointF(110, 90));
     EXPECT_EQ(boxAt(0)->oppositeCorner(), QPointF(130, 70));
+
+    // Turned a quarter: the same box in the view.
+    file_->scale_ = 1.0;
+    file_->angle_ = Angle::fromDegrees(90);
+    point(110, 90);
+    point(130, 70);
+    point(0, 0);
+    ASSERT_EQ(file_->objects_.count(), 2);
+    const Box2 shown(Point2F(boxAt(1)->point(0)), Point2F(boxAt(1)->oppositeCorner()));
+    EXPECT_NEAR(shown.minX(), 110, 1e-9);
+    EXPECT_NEAR(shown.maxX(), 130, 1e-9);
+    EXPECT_NEAR(shown.minY(), 70, 1e-9);
+    EXPECT_NEAR(shown.maxY(), 90, 1e-9);
 }
 
 TEST_F(DrawTextBox, ThePreviewFollowsTheCursorThenStaysOnTheBox)
