@@ -60,7 +60,7 @@ int Cmds_browser::external_open_actual_dir(void *, KcArgCol &args)
 
 QUrl Cmds_browser::externalTarget(const QString &target, QString *error)
 {
-    const QUrl url(target, QUrl::StrictMode);
+    const QUrl url(target);
     const QString scheme = url.scheme().toLower();
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && url.isValid()
         && !url.host().isEmpty())

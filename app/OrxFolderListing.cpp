@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QSet>
 
+#include <cstdio>
+
 namespace Orx {
 
 namespace {
@@ -151,10 +153,14 @@ void FolderListing::read()
             d.hasReferences = !readRefs(drawingPath).isEmpty();
         drawings_.append(d);
     }
-    kcLog(QStringLiteral("folder listed: %1: %2 drawings, %3 folders")
-              .arg(KcLogger::escape(absolutePath_))
-              .arg(drawings_.size())
-              .arg(subFolders_.size()));
+    // A trace line: how often a folder is read shows on standard output.
+    const QByteArray trace = QStringLiteral("folder listed: %1: %2 drawings, %3 folders\n")
+                                 .arg(absolutePath_)
+                                 .arg(drawings_.size())
+                                 .arg(subFolders_.size())
+                                 .toUtf8();
+    std::fwrite(trace.constData(), 1, size_t(trace.size()), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace Orx

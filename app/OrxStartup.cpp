@@ -60,6 +60,8 @@ void registerFileGroup()
 
 int Startup::run(int &argc, char **argv)
 {
+    // Trace and log lines show as they happen, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     printBanner();
     KcObjectRegistry::instance();
     registerCommands();

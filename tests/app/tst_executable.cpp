@@ -191,3 +191,43 @@ TEST(Executable, AScriptOpensDrawsAndSavesADrawing)
                               "this\n"
                               "\n");
 }
+
+// A new user's first start: no scripts, a home folder of its own. The start
+// page lists the example drawings (the browser logs each folder it lists)
+// and its HOME shortcut has made the home working folder.
+TEST(Executable, TheStartPageListsTheExampleDrawings)
+{
+    const QString binary = QString::fromUtf8(programPath);
+    if (!QFileInfo(binary).isExecutable())
+        GTEST_SKIP() << "the program is not built: " << binary.toStdString();
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString examples = QDir(QStringLiteral(CADORX_BINARY_DIR "/examples")).absolutePath();
+    const int drawings = QDir(examples).entryList({QStringLiteral("*.zrd")}, QDir::Files).size();
+    ASSERT_GT(drawings, 0);
+
+    QProcess program;
+    startProgram(program, home);
+    ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
+
+    const QByteArray listed = "folder listed: " + examples.toUtf8() + ": " + QByteArray::number(drawings)
+        + " drawings";
+    QByteArray out;
+    QDeadlineTimer deadline(30000);
+    while (!out.contains(listed) && program.state() == QProcess::Running && !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        out += program.readAllStandardOutput();
+    }
+    const bool running = program.state() == QProcess::Running;
+    endProgram(program);
+
+    EXPECT_TRUE(running) << "stderr: " << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(listed)) << out.right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(home.path() + QStringLiteral("/orxs/cad")).isDir());
+    // Nothing on the start page asks for a command that does not exist.
+    EXPECT_FALSE(out.contains("tab_set_dir2<b> not found")) << out.right(2000).toStdString();
+    for (const QString &thumbnail :
+         QDir(examples + QStringLiteral("/thumbnails")).entryList({QStringLiteral("*.png")}, QDir::Files))
+        EXPECT_FALSE(QImage(examples + QStringLiteral("/thumbnails/") + thumbnail).isNull()) << thumbnail.toStdString();
+}
