@@ -15,6 +15,7 @@
 #include "OrxDxfImport.h"
 #include "OrxGFileCol.h"
 #include "OrxGFileObjects.h"
+#include "OrxStoredNumber.h"
 #include "OrxSvgExport.h"
 #include "OrxUpdateLock.h"
 
@@ -81,28 +82,35 @@ void BM_ExportDxf(benchmark::State &state)
     Bench::setCounters(state);
 }
 
-// The DXF that the program's own export writes for n lines, made once.
-QString exportedDxf(int n)
+// A DXF of n LINEs as the program's export writes them, with the
+// coordinates of activeDrawing(n), made once without building a drawing.
+QString linesDxf(int n)
 {
-    QuietLog log;
-    kcSetLogger(&log);
-    activeDrawing(n);
-    QString path;
-    exportDxf(nullptr, &path);
-    kcSetLogger(nullptr);
-    ActiveFile::set(nullptr);
-    while (GFileCol::instance().count() > 0)
-        delete GFileCol::instance().get(0);
+    const QString path = Bench::benchDir().filePath(QStringLiteral("import_%1.dxf").arg(n));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return path;
+    QByteArray text = "  0\nSECTION\n  2\nENTITIES\n";
+    auto number = [](double v) { return storedNumberText(v).toLatin1(); };
+    for (int i = 0; i < n; ++i) {
+        const double x = (i % 500) * 20.0 + 0.125;
+        const double y = -(i / 500) * 14000.0 / (n / 500 + 1) - 0.5;
+        text += "  0\nLINE\n  5\n" + QByteArray::number(i + 256, 16)
+            + "\n100\nAcDbEntity\n  8\nnove\n  6\nCONTINUOUS\n 62\n    7\n420\n255\n370\n   0\n100\nAcDbLine\n"
+            + " 10\n" + number(x) + "\n 20\n" + number(y) + "\n 11\n" + number(x + 15.5) + "\n 21\n"
+            + number(y - 7.25) + "\n";
+    }
+    text += "  0\nENDSEC\n  0\nEOF\n";
+    file.write(text);
     return path;
 }
 
 void BM_ImportDxf(benchmark::State &state)
 {
-    const QString dxf = exportedDxf(int(state.range(0)));
+    const QString dxf = linesDxf(int(state.range(0)));
     const QString drawing = dxfImportOutputPath(dxf);
     for (auto _ : state) {
-        // The drawing beside the DXF is there from the export's drawing
-        // path only as a name; each import writes it anew.
+        // Each import writes the drawing anew: no question to answer.
         state.PauseTiming();
         QFile::remove(drawing);
         state.ResumeTiming();

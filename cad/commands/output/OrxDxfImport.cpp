@@ -119,6 +119,19 @@ void appendNumber(QByteArray &out, double value)
     out += storedNumberText(value + 0.0).toLatin1();
 }
 
+void appendLineRecord(QByteArray &out, const std::pair<QPointF, QPointF> &segment)
+{
+    out += "type:             entity\nentity:           line\npoint-num:        ";
+    appendNumber(out, -segment.first.y());
+    out += ' ';
+    appendNumber(out, segment.first.x());
+    out += "\npoint-num:        ";
+    appendNumber(out, -segment.second.y());
+    out += ' ';
+    appendNumber(out, segment.second.x());
+    out += "\ncolor-num:        64 64 64\nwidth-num:        0.25\n\n";
+}
+
 } // namespace
 
 bool readDxfLines(const QByteArray &text, DxfLineSet *set, QString *error)
@@ -204,18 +217,8 @@ bool readDxfLines(const QByteArray &text, DxfLineSet *set, QString *error)
 QByteArray dxfLinesAsDrawing(const DxfLineSet &set)
 {
     QByteArray out;
-    out.reserve(int(std::min<size_t>(set.lines.size(), 10000000) * 150));
-    for (const auto &segment : set.lines) {
-        out += "type:             entity\nentity:           line\npoint-num:        ";
-        appendNumber(out, -segment.first.y());
-        out += ' ';
-        appendNumber(out, segment.first.x());
-        out += "\npoint-num:        ";
-        appendNumber(out, -segment.second.y());
-        out += ' ';
-        appendNumber(out, segment.second.x());
-        out += "\ncolor-num:        64 64 64\nwidth-num:        0.25\n\n";
-    }
+    for (const auto &segment : set.lines)
+        appendLineRecord(out, segment);
     return out;
 }
 
@@ -263,7 +266,7 @@ bool importDxf(const QString &input, QString *error, QString *outputPath, DxfLin
     QFile file(input);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
-    const QByteArray text = file.read(maxDxfImportBytes + 1);
+    QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
     if (text.size() > maxDxfImportBytes)
@@ -273,6 +276,7 @@ bool importDxf(const QString &input, QString *error, QString *outputPath, DxfLin
     QString reason;
     if (!readDxfLines(text, set, &reason))
         return fail(QStringLiteral("cannot read %1: %2").arg(input, reason));
+    text.clear();
 
     const QFileInfo target(output);
     if (target.exists() || target.isSymLink()) {
@@ -291,16 +295,18 @@ bool importDxf(const QString &input, QString *error, QString *outputPath, DxfLin
         }
     }
 
-    const QByteArray drawing = dxfLinesAsDrawing(*set);
-    bool given = false;
+    // In pieces, so that the drawing's text is never held whole beside the
+    // DXF's.
+    size_t next = 0;
     const bool written = writeChunkedFile(
         output,
         [&](QByteArray &chunk) {
-            if (given)
-                return false;
-            given = true;
-            chunk = drawing;
-            return true;
+            constexpr int chunkSize = 1 << 20;
+            if (chunk.capacity() < chunkSize + 512)
+                chunk.reserve(chunkSize + 512);
+            for (; next < set->lines.size() && chunk.size() < chunkSize; ++next)
+                appendLineRecord(chunk, set->lines[next]);
+            return !chunk.isEmpty();
         },
         &reason);
     if (!written)

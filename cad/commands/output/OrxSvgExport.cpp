@@ -7,10 +7,10 @@
 #include "OrxExportLines.h"
 #include "OrxGFile.h"
 #include "OrxStoredNumber.h"
+#include "OrxTextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +101,46 @@ bool mayWrite(const QString &output, const QString &drawing, QString *error)
     return true;
 }
 
+QByteArray svgHeader(const QRectF &box, const QString &title)
+{
+    QByteArray out = "<svg version='1.1'\nviewBox='";
+    appendNumber(out, box.x());
+    out += ' ';
+    appendNumber(out, box.y());
+    out += ' ';
+    appendNumber(out, box.width());
+    out += ' ';
+    appendNumber(out, box.height());
+    out += "' width='25000' height='25000'\nxmlns='http://www.w3.org/2000/svg'>\n";
+    if (!title.isEmpty()) {
+        out += "<title>";
+        out += xmlEscape(title);
+        out += "</title>\n";
+    }
+    return out;
+}
+
+// The element of the line; false, with nothing appended, for a line without
+// a finite first segment.
+bool appendSvgLine(QByteArray &out, const CadObject_linePro &line)
+{
+    QPointF a, b;
+    if (!svgSegment(line, &a, &b))
+        return false;
+    out += "<line stroke-width='10' stroke='black' x1='";
+    appendNumber(out, a.x());
+    out += "' y1='";
+    appendNumber(out, a.y());
+    out += "' x2='";
+    appendNumber(out, b.x());
+    out += "' y2='";
+    appendNumber(out, b.y());
+    out += "'/>\n";
+    return true;
+}
+
+const char svgFooter[] = "</svg>";
+
 } // namespace
 
 QString svgOutputPath(const QString &drawingPath)
@@ -144,42 +184,13 @@ QRectF svgViewBox(const std::vector<const CadObject_linePro *> &lines)
 
 QByteArray svgText(const std::vector<const CadObject_linePro *> &lines, const QString &title, int *skipped)
 {
-    const QRectF box = svgViewBox(lines);
-    QByteArray out;
-    out.reserve(int(std::min<size_t>(lines.size(), 10000000) * 96 + 512));
-    out += "<svg version='1.1'\nviewBox='";
-    appendNumber(out, box.x());
-    out += ' ';
-    appendNumber(out, box.y());
-    out += ' ';
-    appendNumber(out, box.width());
-    out += ' ';
-    appendNumber(out, box.height());
-    out += "' width='25000' height='25000'\nxmlns='http://www.w3.org/2000/svg'>\n";
-    if (!title.isEmpty()) {
-        out += "<title>";
-        out += xmlEscape(title);
-        out += "</title>\n";
-    }
+    QByteArray out = svgHeader(svgViewBox(lines), title);
     int left = 0;
     for (const CadObject_linePro *line : lines) {
-        QPointF a, b;
-        if (!svgSegment(*line, &a, &b)) {
-            if (line->points_.count() >= 2)
-                ++left;
-            continue;
-        }
-        out += "<line stroke-width='10' stroke='black' x1='";
-        appendNumber(out, a.x());
-        out += "' y1='";
-        appendNumber(out, a.y());
-        out += "' x2='";
-        appendNumber(out, b.x());
-        out += "' y2='";
-        appendNumber(out, b.y());
-        out += "'/>\n";
+        if (!appendSvgLine(out, *line) && line->points_.count() >= 2)
+            ++left;
     }
-    out += "</svg>";
+    out += svgFooter;
     if (skipped)
         *skipped = left;
     return out;
@@ -202,13 +213,35 @@ bool exportSvg(QString *error, QString *outputPath)
         return false;
 
     const ExportLines exported = ExportLines::collect();
+    // In pieces: the text of a large drawing is never held whole.
+    QByteArray header = svgHeader(svgViewBox(exported.lines), QFileInfo(active->path_).fileName());
+    size_t next = 0;
+    bool footer = false;
     int skipped = 0;
-    const QByteArray text = svgText(exported.lines, QFileInfo(active->path_).fileName(), &skipped);
-
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    QString reason;
+    const bool written = writeChunkedFile(
+        output,
+        [&](QByteArray &chunk) {
+            constexpr int chunkSize = 1 << 20;
+            if (chunk.capacity() < chunkSize + 512)
+                chunk.reserve(chunkSize + 512);
+            chunk += header;
+            header.clear();
+            for (; next < exported.lines.size() && chunk.size() < chunkSize; ++next) {
+                const CadObject_linePro &line = *exported.lines[next];
+                if (!appendSvgLine(chunk, line) && line.points_.count() >= 2)
+                    ++skipped;
+            }
+            if (next == exported.lines.size() && !footer) {
+                chunk += svgFooter;
+                footer = true;
+            }
+            return !chunk.isEmpty();
+        },
+        &reason);
+    if (!written) {
         if (error)
-            *error = QStringLiteral("cannot write the SVG file %1: %2").arg(output, out.errorString());
+            *error = QStringLiteral("cannot write the SVG file: %1").arg(reason);
         return false;
     }
     QString log = exported.leftOutText(QStringLiteral("SVG export"));
