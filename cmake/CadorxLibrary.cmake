@@ -62,3 +62,19 @@ function(cadorx_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 900)
 endfunction()
+
+# A libFuzzer target (CADORX_BUILD_FUZZ only): NAME.cpp of the calling test
+# folder, linked with the libraries it reads through, into <build>/fuzz.
+function(cadorx_fuzz name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    if(NOT CADORX_BUILD_FUZZ)
+        return()
+    endif()
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${name} PRIVATE CADORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    add_dependencies(fuzz_targets ${name})
+endfunction()

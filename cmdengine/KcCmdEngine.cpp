@@ -134,6 +134,16 @@ void KcCmdEngine::notifyReceivers()
         compact(receivers_);
 }
 
+std::vector<KcCmdEngineMsgReceiver *> KcCmdEngine::receivers() const
+{
+    std::vector<KcCmdEngineMsgReceiver *> living;
+    for (KcCmdEngineMsgReceiver *receiver : receivers_) {
+        if (receiver)
+            living.push_back(receiver);
+    }
+    return living;
+}
+
 QStringList KcCmdEngine::cmdNames() const
 {
     QStringList names;

@@ -45,6 +45,8 @@ public:
     // Refreshes every receiver in registration order. Receivers added during
     // the refresh wait for the next one; removed ones are skipped.
     void notifyReceivers();
+    // The registered receivers in registration order (removed ones left out).
+    std::vector<KcCmdEngineMsgReceiver *> receivers() const;
 
     // Every registered name in registry (byte) order.
     QStringList cmdNames() const;

@@ -28,8 +28,12 @@ KcLogger::KcLogger()
 void KcLogger::log(const char *text)
 {
     takeStreamed();
-    if (text && *text)
+    if (text && *text) {
         std::fputs(text, stdout);
+        // A log piped to a file or read by another program is complete up
+        // to the moment the program stopped.
+        std::fflush(stdout);
+    }
 }
 
 QString KcLogger::takeStreamed()

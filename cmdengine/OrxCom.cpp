@@ -34,21 +34,27 @@ void Com::poll()
         return;
     }
     if (memory.lock()) {
-        // The writer may have left no terminating NUL: never read past the
-        // segment.
-        char *data = static_cast<char *>(memory.data());
-        const int size = memory.size();
-        if (data && size > 0) {
-            const void *nul = std::memchr(data, '\0', static_cast<size_t>(size));
-            const int length = nul ? static_cast<int>(static_cast<const char *>(nul) - data) : size;
-            if (length > 0) {
-                lastText_ = QString::fromUtf8(data, length);
-                data[0] = '\0';
-            }
-        }
+        const QString text = takeText(static_cast<char *>(memory.data()), memory.size());
+        if (!text.isEmpty())
+            lastText_ = text;
         memory.unlock();
     }
     memory.detach();
+}
+
+QString Com::takeText(char *data, int size)
+{
+    if (!data || size <= 0)
+        return QString();
+    // The writer may have left no terminating NUL: never read past the
+    // segment.
+    const void *nul = std::memchr(data, '\0', static_cast<size_t>(size));
+    const int length = nul ? static_cast<int>(static_cast<const char *>(nul) - data) : size;
+    if (length == 0)
+        return QString();
+    const QString text = QString::fromUtf8(data, length);
+    data[0] = '\0';
+    return text;
 }
 
 ComTaskList &ComTaskList::instance()

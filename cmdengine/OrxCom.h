@@ -29,6 +29,11 @@ public:
     // The last non-empty text taken from the segment.
     QString lastText() const { return lastText_; }
 
+    // The text a segment of `size` bytes at `data` holds (UTF-8 up to its
+    // first NUL or its end), marked consumed by clearing its first byte.
+    // Empty, and nothing changed, when the segment holds none.
+    static QString takeText(char *data, int size);
+
 public slots:
     void poll();
 

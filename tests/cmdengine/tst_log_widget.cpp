@@ -7,9 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+
+#include <cstdio>
+
+#include <stdio_ext.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,28 @@ TEST_F(Logging, PlainLoggerPrintsBareNamesAndKeepsNoStream)
     kcExecute("first;second;unknown");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "firstsecond");
     EXPECT_TRUE(kcLogger()->stream().string()->isEmpty());
+}
+
+// A log piped to a file is complete up to the moment the program stops: no
+// text waits in the buffer of standard output.
+TEST_F(Logging, PlainLoggerFlushesEachWrite)
+{
+    KcLogger plain;
+    std::fflush(stdout);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const int saved = dup(STDOUT_FILENO);
+    ASSERT_GE(saved, 0);
+    dup2(file.handle(), STDOUT_FILENO);
+    plain.log("half a line");
+    const size_t pending = __fpending(stdout);
+    QFile reader(file.fileName());
+    const QByteArray written = reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    EXPECT_EQ(pending, 0u);
+    EXPECT_EQ(written, QByteArray("half a line"));
 }
 
 TEST_F(Logging, LogWidgetVisibility)

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 using namespace Orx;
 using namespace paneltest;
 
@@ -224,10 +226,14 @@ TEST_F(ZmlPanelTest, MarkedColourSwatch)
 
 TEST_F(ZmlPanelTest, PanelLeavesTheReceiversWhenDestroyed)
 {
+    const std::vector<KcCmdEngineMsgReceiver *> before = KcCmdEngine::instance()->receivers();
     auto *panel = new EasyViewZml(QStringLiteral("test_zml_named"));
+    std::vector<KcCmdEngineMsgReceiver *> expected = before;
+    expected.push_back(panel);
+    EXPECT_EQ(KcCmdEngine::instance()->receivers(), expected);
     delete panel;
+    EXPECT_EQ(KcCmdEngine::instance()->receivers(), before);
     KcCmdEngine::instance()->notifyReceivers(); // must not reach the deleted panel
-    SUCCEED();
 }
 
 TEST_F(ZmlPanelTest, RebuildOfAShownPanelShowsTheNewControls)

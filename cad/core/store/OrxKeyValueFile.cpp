@@ -89,7 +89,14 @@ QString KeyValueFile::toText() const
             line += QLatin1String(": ");
             while (line.size() <= 15)
                 line += QLatin1Char(' ');
-            line += withoutLineBreaks(record.value_);
+            // The reader skips the blanks after the colon: a value that
+            // would start with one is written without them, so what is
+            // written reads back as written.
+            const QString value = withoutLineBreaks(record.value_);
+            int start = 0;
+            while (start < value.size() && value.at(start) == QLatin1Char(' '))
+                ++start;
+            line += value.midRef(start);
             line += QLatin1Char('\n');
             text += line;
         }

@@ -358,3 +358,25 @@ TEST(GLoadSave, ReadsTheWholeTextOrLeavesIt)
 }
 
 } // namespace
+
+// Found by fuzzing: a value made of line breaks and text was written as
+// blanks that the reader skips, so the text read back wrote differently.
+TEST(KeyValueFile, WrittenTextReadsBackToTheSameText)
+{
+    QFile input(QStringLiteral(CADORX_SOURCE_DIR "/tests/cad/store/fuzz-found/value-of-line-breaks.orx"));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray bytes = input.readAll();
+    for (const QString &text : {QString::fromUtf8(bytes), QStringLiteral("id: \r\r x\n"),
+                                QStringLiteral("a: \n b\n")}) {
+        Orx::KeyValueFile file;
+        file.parse(text);
+        const QString written = file.toText();
+        Orx::KeyValueFile again;
+        again.parse(written);
+        EXPECT_EQ(again.count(), file.count());
+        EXPECT_EQ(again.toText().toStdString(), written.toStdString());
+    }
+    Orx::KeyValueFile file;
+    file.addRecord("id", QStringLiteral("\r\rx"));
+    EXPECT_EQ(file.toText(), QStringLiteral("id:             x\n"));
+}

@@ -1,0 +1,98 @@
+// libFuzzer target: any bytes as a drawing file. The drawing read is shown
+// (every object displays itself and gives its bound and snap points), saved,
+// and the saved text read again must save to the same text: reading a
+// drawing that the program wrote keeps every record.
+#include "KcLogger.h"
+#include "OrxEntityList.h"
+#include "OrxGFileObjects.h"
+#include "OrxGLoadSave.h"
+#include "OrxObjectDisplable.h"
+#include "OrxObjectPrototypes.h"
+#include "OrxRootPath.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class SilentLogger : public KcLogger
+{
+public:
+    void log(const char *) override { takeStreamed(); }
+};
+
+// The drawing's text comes from memory instead of the file.
+class TextSource : public Orx::GLoadSave
+{
+public:
+    explicit TextSource(const QString &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
+    Orx::ReadStatus load(QString &text) override
+    {
+        text = text_;
+        return Orx::ReadStatus::Read;
+    }
+
+private:
+    QString text_;
+};
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void show(const Orx::GFile &file)
+{
+    for (const Orx::ObjectDisplable *object : file.objects_) {
+        Orx::EntityList list;
+        object->display(list, nullptr);
+        for (int i = 0; i < list.count(); ++i)
+            delete list.get(i);
+        object->bound();
+        object->info();
+        for (int i = 0; i < object->snapCount(); ++i)
+            object->snapPoint(i);
+    }
+    file.bound();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts, pictures and pixmaps need the application object.
+    static QApplication app(*argc, *argv);
+    static SilentLogger logger;
+    kcSetLogger(&logger);
+    // No symbol libraries: each file would read them from disk again.
+    Orx::setRootPath(QStringLiteral("/nonexistent-cadorx-fuzz-root"));
+    Orx::registerObjectPrototypes();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The reader's own decoding: UTF-8 up to the first NUL byte.
+    const char *bytes = reinterpret_cast<const char *>(data);
+    const void *nul = std::memchr(bytes, '\0', size);
+    const QString text = QString::fromUtf8(bytes, int(nul ? static_cast<const char *>(nul) - bytes : size));
+    QString saved;
+    int count = 0;
+    {
+        Orx::GFileObjects file(QStringLiteral("fuzz.zrd"), new TextSource(text));
+        file.load();
+        show(file);
+        saved = file.drawingText();
+        count = file.objects_.count();
+    }
+    Orx::GFileObjects again(QStringLiteral("fuzz.zrd"), new TextSource(saved));
+    again.load();
+    check(again.objects_.count() == count);
+    check(again.drawingText() == saved);
+    return 0;
+}

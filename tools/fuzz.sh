@@ -1,0 +1,84 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) in a build folder of their own and runs each.
+#
+#   tools/fuzz.sh [seconds] [target...]
+#
+# Each target runs for `seconds` (default 60), or until FUZZ_RUNS inputs when
+# that is set, starting from a seed corpus of the project's own example
+# files. New inputs go to <build>/corpus/<target>; a crash, leak or hang is
+# written to <build>/findings/<target>/ and makes the script fail.
+#
+# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (compile jobs,
+# default 4), FUZZ_WORKERS (fuzzing processes per target, default 1).
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${FUZZ_BUILD_DIR:-"$here/build-fuzz"}
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+jobs=${FUZZ_JOBS:-4}
+workers=${FUZZ_WORKERS:-1}
+
+# Every target with the seed files and dictionary it starts from.
+all_targets="parser_fuzz com_fuzz drawing_fuzz refs_fuzz style_fuzz zml_fuzz"
+# The DXF import reader gets its target here: dxf_import_fuzz, seeded with
+# resource/seed.dxf (add it to all_targets and to seeds_of).
+seeds_of() {
+    case "$1" in
+        parser_fuzz) echo "$here/examples/*.zrd $here/resource/styles/*.orx" ;;
+        com_fuzz) echo "$here/examples/*.zrd" ;;
+        drawing_fuzz) echo "$here/examples/*.zrd" ;;
+        refs_fuzz) echo "$here/examples/*.zrd" ;;
+        style_fuzz) echo "$here/resource/styles/*.orx $here/resource/symbols/*.orx" ;;
+        zml_fuzz) echo "$here/examples/*.zrd $here/resource/styles/*.orx" ;;
+        dxf_import_fuzz) echo "$here/resource/*.dxf" ;;
+    esac
+}
+dict_of() {
+    case "$1" in
+        drawing_fuzz) echo "$here/tools/fuzz/drawing.dict" ;;
+        refs_fuzz) echo "$here/tools/fuzz/refs.dict" ;;
+        style_fuzz) echo "$here/tools/fuzz/style.dict" ;;
+        zml_fuzz) echo "$here/tools/fuzz/zml.dict" ;;
+    esac
+}
+
+targets=${*:-$all_targets}
+
+# Only the fuzz targets and the libraries they link are built.
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DCADORX_BUILD_FUZZ=ON -DCADORX_BUILD_BENCH=OFF >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$build_dir" --parallel "$jobs" --target $targets
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-"suppressions=$here/.ci/lsan.supp:print_suppressions=0"}
+
+status=0
+for target in $targets; do
+    corpus="$build_dir/corpus/$target"
+    findings="$build_dir/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    for seed in $(seeds_of "$target"); do
+        [ -f "$seed" ] && cp "$seed" "$corpus/"
+    done
+    set -- -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$findings/"
+    [ -n "${FUZZ_RUNS:-}" ] && set -- "$@" -runs="$FUZZ_RUNS"
+    dict=$(dict_of "$target")
+    [ -n "$dict" ] && set -- "$@" -dict="$dict"
+    if [ "$workers" -gt 1 ]; then
+        set -- "$@" -fork="$workers" -ignore_crashes=0
+    fi
+    echo "=== $target ($seconds s) ==="
+    if ! "$build_dir/fuzz/$target" "$@" "$corpus" >"$build_dir/$target.log" 2>&1; then
+        status=1
+        echo "$target: FOUND A FAULT (see $build_dir/$target.log and $findings)"
+        tail -n 40 "$build_dir/$target.log"
+    fi
+    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build_dir/$target.log" | tail -n 2 || true
+done
+exit $status
