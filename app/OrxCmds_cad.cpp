@@ -4,10 +4,15 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_follow_link.h"
+#include "OrxCmd_measure.h"
 #include "OrxCmd_pan.h"
+#include "OrxCmd_print_papperSpace.h"
 #include "OrxCmd_zoomBox.h"
+#include "OrxCmds_cadEdit.h"
 #include "OrxCmds_cadLaunch.h"
 #include "OrxCmds_cadSettings.h"
+#include "OrxCmds_cadView.h"
 #include "OrxCmds_output.h"
 #include "OrxDisplayCol.h"
 #include "OrxStoredNumber.h"
@@ -25,12 +30,15 @@ struct Registration
 };
 
 using S = Cmds_cadSettings;
+using V = Cmds_cadView;
 
 // In registration order; a command joins the list once its handler exists.
 const Registration cadCommands[] = {
     {"xy", &Cmds_cad::xy},
     {"dx", &Cmds_cad::dx},
     {"da", &Cmds_cad::da},
+    {"view_new", &V::view_new},
+    {"cmd_cad_measure", &launchCmd<Cmd_measure>},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
     {"cad_set_color", &S::cad_set_color},
@@ -43,19 +51,27 @@ const Registration cadCommands[] = {
     {"cad_set_ortho", &S::cad_set_ortho},
     {"cad_set_text", &S::cad_set_text},
     {"cad_set_link", &S::cad_set_link},
+    {"cad_read_clipboard", &Cmds_cadEdit::cad_read_clipboard},
     {"cad_set_size", &S::cad_set_size},
     {"text", &S::text},
+    {"cad_set_size", &S::cad_set_size},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"textbox_change_text", &V::textbox_change_text},
+    {"cad_follow_link", &launchCmd<Cmd_follow_link>},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
     {"cad_set_image2points", &S::cad_set_image2points},
     {"cad_set_keep_ratio", &S::cad_set_keep_ratio},
+    {"cad_unselect_all", &Cmds_cadEdit::cad_unselect_all},
     {"cad_set_unselect_mode", &S::cad_set_unselect_mode},
     {"cad_set_text_size", &S::cad_set_text_size},
     {"cad_set_text_bold", &S::cad_set_text_bold},
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
+    {"cad_set_nonactive_display", &V::cad_set_nonactive_display},
+    {"cad_repaint", &V::cad_repaint},
     {"cad_print", &Cmds_output::cad_print},
+    {"cad_print_papper_space", &launchCmd<Cmd_print_papperSpace>},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
     {"cad_set_papper_width_in_mm", &S::cad_set_papper_width_in_mm},

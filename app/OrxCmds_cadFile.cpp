@@ -16,6 +16,7 @@
 #include "OrxGFileImgDescr.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
+#include "OrxImageFile.h"
 #include "OrxObjectDisplable.h"
 #include "OrxPanelEscape.h"
 #include "OrxPrintPixmap.h"
@@ -94,6 +95,15 @@ bool placementValue(KcArgCol &args, const char *missing, double *value)
     }
     *value = storedNumberValue(argText(args, 1));
     return true;
+}
+
+// A mirror flag from the command: the number typed into the panel's edit box
+// (not 0: on), or, without an argument, the flag toggled.
+bool flagValue(KcArgCol &args, bool current)
+{
+    if (args.size() < 2)
+        return !current;
+    return storedNumberValue(argText(args, 1)) != 0.0;
 }
 
 // Runs the change on the active file inside one update lock and lets every
@@ -191,9 +201,11 @@ int Cmds_cadFile::cmd_cad_file_open(void *, KcArgCol &args)
 
     std::vector<GFile *> files;
     const QString suffix = suffixOf(path);
+    // "refless" after "show": the drawing alone, its reference list unread.
+    const bool refless = argText(args, 3) == QLatin1String("refless");
     if (suffix == QLatin1String("zrd")) {
         bool placed = false;
-        for (const FileReference &ref : readRefs(path)) {
+        for (const FileReference &ref : refless ? QList<FileReference>() : readRefs(path)) {
             if (ref.isThis_) {
                 files.push_back(new GFileObjects(path));
                 placed = true;
@@ -327,7 +339,7 @@ bool Cmds_cadFile::writeThumbnail(QString *error)
             *error = QStringLiteral("thumbnail folder could not be created: ") + folder;
         return false;
     }
-    if (!pixmap.save(path, "PNG")) {
+    if (!saveImageFile(pixmap, path)) {
         if (error)
             *error = QStringLiteral("thumbnail could not be written: ") + path;
         return false;
@@ -510,15 +522,15 @@ int Cmds_cadFile::cad_set_afile_transf_angle(void *, KcArgCol &args)
     return 0;
 }
 
-int Cmds_cadFile::cad_set_afile_transf_flipx(void *, KcArgCol &)
+int Cmds_cadFile::cad_set_afile_transf_flipx(void *, KcArgCol &args)
 {
-    changeActivePlacement([](GFile *file) { file->mirrorY_ = !file->mirrorY_; });
+    changeActivePlacement([&args](GFile *file) { file->mirrorY_ = flagValue(args, file->mirrorY_); });
     return 0;
 }
 
-int Cmds_cadFile::cad_set_afile_transf_flipy(void *, KcArgCol &)
+int Cmds_cadFile::cad_set_afile_transf_flipy(void *, KcArgCol &args)
 {
-    changeActivePlacement([](GFile *file) { file->mirrorX_ = !file->mirrorX_; });
+    changeActivePlacement([&args](GFile *file) { file->mirrorX_ = flagValue(args, file->mirrorX_); });
     return 0;
 }
 

@@ -42,8 +42,9 @@ public:
     // Every one of the above, in that order. Returns 1.
     static int registerCommands();
 
-    // <path> [show]: opens a drawing (with its reference list), a picture or
-    // an image description; with "show" also loads, activates and shows it.
+    // <path> [show [refless]]: opens a drawing (with its reference list,
+    // unless "refless" follows), a picture or an image description; with
+    // "show" also loads, activates and shows it.
     static int cmd_cad_file_open(void *context, KcArgCol &args);
     // <path>: a drawing with its references in a new view of its own.
     static int cmd_cad_fileref_open(void *context, KcArgCol &args);

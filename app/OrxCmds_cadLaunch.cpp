@@ -1,7 +1,13 @@
 #include "OrxCmds_cadLaunch.h"
 
 #include "KcCmdEngine.h"
+#include "OrxCmd_draw2_text.h"
+#include "OrxCmd_draw_image.h"
 #include "OrxCmd_draw_line.h"
+#include "OrxCmd_draw_text.h"
+#include "OrxCmd_draw_textBox.h"
+#include "OrxCmd_image_properties.h"
+#include "OrxCmd_transform_image.h"
 
 #include <initializer_list>
 
@@ -36,12 +42,17 @@ void Cmds_cadLaunch::registerDrawLaunchers()
 {
     registerAll({
         {"cmd_cad_draw_line", &launchCmdWithResult<Cmd_draw_line, &Cmds_cadLaunch::drawLineResult>},
+        {"cmd_cad_transform_image", &launchCmd<Cmd_transform_image>},
+        {"cmd_cad_image_properties", &launchCmd<Cmd_image_properties>},
     });
 }
 
 void Cmds_cadLaunch::registerImageTextLaunchers()
 {
     registerAll({
+        {"cmd_cad_draw_image", &launchCmd<Cmd_draw_image>},
+        {"cmd_cad_draw_text", &launchCmdWithResult<Cmd_draw_text, &Cmds_cadLaunch::drawTextResult>},
+        {"cmd_cad_draw_text2", &launchCmd<Cmd_draw2_text>},
         {"alias", &Cmds_cadLaunch::alias},
         {"alias_print", &Cmds_cadLaunch::alias_print},
     });
@@ -49,7 +60,9 @@ void Cmds_cadLaunch::registerImageTextLaunchers()
 
 void Cmds_cadLaunch::registerReferenceLaunchers()
 {
-    registerAll({});
+    registerAll({
+        {"cmd_cad_draw_textbox", &launchCmd<Cmd_draw_textBox>},
+    });
 }
 
 int Cmds_cadLaunch::alias(void *, KcArgCol &)

@@ -2,8 +2,8 @@
 
 #include "OrxActiveFile.h"
 #include "OrxGFile.h"
+#include "OrxUrlOpener.h"
 
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,7 +52,7 @@ bool Dialogs::inputText(QWidget *parent, const QString &title, const QString &la
 
 bool Dialogs::openUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return UrlOpener::instance()->open(url);
 }
 
 Dialogs *Dialogs::instance()

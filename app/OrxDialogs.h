@@ -28,7 +28,8 @@ public:
     virtual bool inputText(QWidget *parent, const QString &title, const QString &label,
                            const QString &initial, QString *text);
 
-    // Opens the URL with the desktop's default program; false when that failed.
+    // Opens the URL with the desktop's default program (through UrlOpener);
+    // false when that failed.
     virtual bool openUrl(const QUrl &url);
 
     // The object in use (the default one unless a replacement is installed).

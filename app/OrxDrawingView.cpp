@@ -43,10 +43,15 @@ constexpr double minimumExtent = 100.0;
 
 WidgetFile *createDrawingView(int width, int height)
 {
+    return createDrawingView(width, height, new Filter);
+}
+
+WidgetFile *createDrawingView(int width, int height, Filter *filter)
+{
     auto *view = new WidgetFile(QString(), Point2F(0.0, 0.0), 0.001);
     view->background_ = Color(Color::Named(0));
     view->resize(width, height);
-    auto *scene = new Scene(new Filter);
+    auto *scene = new Scene(filter);
     GObjectPool::instance().addRefCol(scene);
     scene->pack()->addDisplay(view);
     new SceneOwner(view, scene);

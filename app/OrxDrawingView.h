@@ -4,6 +4,7 @@ namespace Orx {
 
 class Box2;
 class Display;
+class Filter;
 class Scene;
 class WidgetFile;
 
@@ -13,6 +14,8 @@ class WidgetFile;
 // The scene lives as long as the window and is deleted with it. The window
 // is not shown yet.
 WidgetFile *createDrawingView(int width, int height);
+// The same with a scene of the objects the filter (taken over) accepts.
+WidgetFile *createDrawingView(int width, int height, Filter *filter);
 
 // The scene a window of createDrawingView shows, or null.
 Scene *drawingViewScene(const WidgetFile *view);

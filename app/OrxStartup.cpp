@@ -5,16 +5,22 @@
 #include "KcExecute.h"
 #include "KcObjectRegistry.h"
 #include "KcScript.h"
+#include "OrxAboutPage.h"
 #include "OrxActiveCommandPanels.h"
+#include "OrxBrowserFolders.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmds_cad.h"
 #include "OrxCmds_cadFile.h"
 #include "OrxCmds_cadLaunch.h"
+#include "OrxCmds_browser.h"
 #include "OrxCmds_cadPro.h"
 #include "OrxCmds_htmlView.h"
 #include "OrxCom.h"
+#include "OrxDebugPanel.h"
 #include "OrxEasyViewCad.h"
+#include "OrxExchangeDialogs.h"
 #include "OrxObjectPrototypes.h"
+#include "OrxOpenFilesPanels.h"
 #include "OrxTentativeImplementationCad.h"
 #include "OrxToolboxPanels.h"
 
@@ -69,6 +75,8 @@ int Startup::run(int &argc, char **argv)
 
     auto poller = std::make_unique<Com>();
     ComTaskList::instance().setPrefix(QStringLiteral("cad_"));
+    // Before any panel is built: the browser's HOME is ~/orxs/cad.
+    workSubDirName_ = QStringLiteral("cad");
     auto lateRefresh = std::make_unique<KcCmdExecuteLate>();
 
     createMainWindow();
@@ -92,12 +100,17 @@ void Startup::registerCommands()
     KcCmds_cmdEx::registerCmds();
     Cmds_htmlView::registerCommands();
     // The shell's panel builders join here, before the CAD layer.
+    Cmds_browser::registerCommands();
+    AboutPage::registerCommand();
     ToolboxPanels::registerToolbarCommands();
     ActiveCommandPanels::registerCommands();
+    OpenFilesPanels::registerCommands();
+    DebugPanel::registerCommand();
     ToolboxPanels::registerCadToolbarCommand();
     Cmds_cad::registerCommands();
     registerFileGroup();
     Cmds_cadPro::registerCommands();
+    ExchangeDialogs::install();
 }
 
 void Startup::fillObjectFactory()

@@ -47,6 +47,7 @@ KcCmdEntry *KcCmdEngine::registerCmd(const char *name, KcCmdHandler handler,
     auto entry = std::make_unique<KcCmdEntry>(key, handler, QByteArray(category ? category : ""),
                                               QByteArray(help ? help : ""));
     KcCmdEntry *made = entry.get();
+    registrations_.push_back(made);
     if (registry_.count(key))
         ignored_.push_back(std::move(entry));
     else
@@ -145,6 +146,7 @@ void KcCmdEngine::resetForTesting()
 {
     registry_.clear();
     ignored_.clear();
+    registrations_.clear();
     processes_.assign(1, exe_.get());
     receivers_.clear();
     processDepth_ = 0;

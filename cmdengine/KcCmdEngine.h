@@ -48,6 +48,10 @@ public:
 
     // Every registered name in registry (byte) order.
     QStringList cmdNames() const;
+    // Every registration call in the order it was made, repeated names
+    // included (their entries are the ignored ones): start-up's order is
+    // what decides which registration of a name stays in force.
+    const std::vector<const KcCmdEntry *> &registrations() const { return registrations_; }
 
     // For tests: forgets every command, every added process and every
     // receiver, leaving the engine as freshly made. Not to be called while
@@ -64,6 +68,7 @@ private:
 
     // Entries of ignored second registrations: kept valid for their callers.
     std::vector<std::unique_ptr<KcCmdEntry>> ignored_;
+    std::vector<const KcCmdEntry *> registrations_;
     std::unique_ptr<KcCmdProcess> exe_;
     int processDepth_ = 0;
     int receiverDepth_ = 0;

@@ -31,12 +31,15 @@ ZmlWriter &ZmlWriter::addPlain(const QString &data)
     return *this;
 }
 
-bool ZmlWriter::addCommand(const QString &command, const QStringList &data)
+bool ZmlWriter::addCommand(const QString &command, const QStringList &data, const QString &tail)
 {
     const std::optional<QString> line = commandWithData(command, data, TokenUse::ControlText);
     if (!line)
         return false;
-    text_ += QLatin1String("cmd: ") + *line + QLatin1Char('\n');
+    text_ += QLatin1String("cmd: ") + *line;
+    if (!tail.isEmpty())
+        text_ += QLatin1Char(' ') + tail;
+    text_ += QLatin1Char('\n');
     return true;
 }
 

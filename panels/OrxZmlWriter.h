@@ -29,8 +29,10 @@ public:
     ZmlWriter &addPlain(const QString &data);
     // A whole "cmd" line: the command followed by the data as quoted tokens
     // and a line break. Returns false and adds nothing when a datum cannot be
-    // quoted safely; the control then has no command.
-    bool addCommand(const QString &command, const QStringList &data = QStringList());
+    // quoted safely; the control then has no command. A tail (template
+    // words of the program's own) follows the data.
+    bool addCommand(const QString &command, const QStringList &data = QStringList(),
+                    const QString &tail = QString());
 
     const QString &text() const { return text_; }
 

@@ -27,6 +27,10 @@ public:
     // the point: in a drawing file, with that selection flag, accepted by
     // the filter (null: any); smallest area first.
     void findCandidates(const QPointF &point, Display *view, Filter *filter, bool selected);
+    // The same search without touching the candidates: what a click at the
+    // point would find. Empty when the view's pack shows no scene.
+    static QList<ObjectDisplable *> objectsUnder(const QPointF &point, Display *view, Filter *filter,
+                                                 bool selected);
     // Takes the first candidate off the list, toggles its selection and
     // returns it; null when there is none.
     ObjectDisplable *pickCandidate();

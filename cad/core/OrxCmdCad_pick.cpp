@@ -66,10 +66,19 @@ void CmdCad::forgetCandidate(const GObject *object)
 void CmdCad::findCandidates(const QPointF &point, Display *view, Filter *filter, bool selected)
 {
     ORX_ASSERT(view && view->pack());
+    if (!view->pack()->scene())
+        return;
+    candidates_ = objectsUnder(point, view, filter, selected);
+}
+
+QList<ObjectDisplable *> CmdCad::objectsUnder(const QPointF &point, Display *view, Filter *filter,
+                                               bool selected)
+{
+    ORX_ASSERT(view && view->pack());
+    QList<ObjectDisplable *> found;
     Scene *scene = view->pack()->scene();
     if (!scene)
-        return;
-    candidates_.clear();
+        return found;
 
     const Canvas canvas = view->canvas();
     const double reach = std::fabs(canvas.paperToModel(Point2F(pickReachMetres, 0.0)).x());
@@ -95,8 +104,10 @@ void CmdCad::findCandidates(const QPointF &point, Display *view, Filter *filter,
     // Stable, so equal areas keep the scene's order.
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    found.reserve(hits.size());
     for (const auto &hit : hits)
-        candidates_.append(hit.second);
+        found.append(hit.second);
+    return found;
 }
 
 ObjectDisplable *CmdCad::pickCandidate()

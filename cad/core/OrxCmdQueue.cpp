@@ -58,6 +58,11 @@ int CmdQueue::processLine(const QString &line)
         kcExecute("voidcmd");
         return 1;
     }
+    return processKey(line);
+}
+
+int CmdQueue::processKey(const QString &line)
+{
     if (!textMode_)
         return 0;
     CmdRun run(active());

@@ -41,6 +41,10 @@ public:
     // "#" toggles text mode (and runs "voidcmd"); in text mode any other
     // line goes to the active command as text. Nonzero when consumed.
     int processLine(const QString &line) override;
+    // A key line of a drawing view: in text mode it goes to the active
+    // command as text, "#" too (a typed "#" is text, not the switch).
+    // Nonzero when consumed.
+    int processKey(const QString &line);
 
     // The last command of the stack; an emptied stack first gets a pan.
     Cmd *active();

@@ -204,7 +204,7 @@ void WidgetInteract::mouseMoveEvent(QMouseEvent *event)
 
 void WidgetInteract::keyPressEvent(QKeyEvent *event)
 {
-    cmdQueue->processLine(keyText(event));
+    cmdQueue->processKey(keyText(event));
     cmdQueue->enterMove(eventToModel(lastMovePixel_), this);
 }
 

@@ -53,7 +53,7 @@ protected:
 TEST_F(FileOpen, ShowOpensTheListInOrderAndFitsTheLast)
 {
     writeThreeDrawings();
-    const CommandOutcome outcome = run("cmd_cad_file_open \"" + path("drawing.zrd") + "\" show refless");
+    const CommandOutcome outcome = run("cmd_cad_file_open \"" + path("drawing.zrd") + "\" show");
     ASSERT_FALSE(outcome.hasError) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.hasResult);
     GFileCol &files = GFileCol::instance();
@@ -526,6 +526,26 @@ TEST_F(OpenFiles, PlacementOfTheActiveFile)
     run(QStringLiteral("cad_set_afile_transf_flipx"));
     run(QStringLiteral("cad_set_afile_transf_flipy"));
     EXPECT_EQ(b_->toGlobal(QPointF(3, 4)), before);
+
+    // The placement panel's edit boxes send the flag as a number: it is set
+    // from it, not toggled, so confirming a box twice keeps the flag.
+    const struct {
+        const char *line;
+        bool mirrorY;
+        bool mirrorX;
+    } flags[] = {
+        {"cad_set_afile_transf_flipx 1", true, false},
+        {"cad_set_afile_transf_flipx 1", true, false},
+        {"cad_set_afile_transf_flipy 1", true, true},
+        {"cad_set_afile_transf_flipx 0", false, true},
+        {"cad_set_afile_transf_flipy abc", false, false},
+        {"cad_set_afile_transf_flipy 0", false, false},
+    };
+    for (const auto &f : flags) {
+        run(QString::fromUtf8(f.line));
+        EXPECT_EQ(b_->mirrorY_, f.mirrorY) << f.line;
+        EXPECT_EQ(b_->mirrorX_, f.mirrorX) << f.line;
+    }
 
     // Without an active file nothing changes and nothing is reported.
     ActiveFile::set(nullptr);

@@ -119,6 +119,9 @@ TEST_F(StartUp, CommandGroupsWithTheirCategoriesAndRefreshFlags)
         {"cad_set_afile_transf_flipy", "cad", true},
         {"cmd_cad_draw_line", "cad", true},
         {"cad_print", "cad", true},
+        {"cad_print_papper_space", "cad", true},
+        {"cad_import_dxf", "cad_pro", true},
+        {"cmd_cad_export_svg", "cad_pro", true},
         {"cad_export_dxf", "cad_pro", true},
     };
     for (const auto &e : expected) {
@@ -236,6 +239,9 @@ TEST_F(StartUp, NoScriptFolderRunsNothing)
 
 TEST_F(StartUp, MainWindowHasItsFiveTabsAndSize)
 {
+    // The directory page makes the home working folder.
+    TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
     Startup::registerCommands();
     EasyViewCad *window = Startup::createMainWindow();
     ASSERT_EQ(window, EasyViewCad::instance());

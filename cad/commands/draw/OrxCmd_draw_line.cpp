@@ -8,75 +8,17 @@
 #include "OrxColor.h"
 #include "OrxDisplay.h"
 #include "OrxEntityLinear.h"
-#include "OrxEntityList.h"
 #include "OrxEntityPack.h"
-#include "OrxGFileObjects.h"
-#include "OrxObPointRel.h"
-#include "OrxObPointXy.h"
+#include "OrxGFile.h"
 #include "OrxPanelSnippet.h"
-#include "OrxRootPath.h"
 #include "OrxSymbolPalette.h"
-#include "OrxTakenPoint.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
 
-#include <QHash>
-
 #include <cmath>
-#include <cstdio>
 
 namespace Orx {
 
-namespace {
-
-// The vertex a point just entered is glued to, as the snapping engine left
-// it for this click (gid 0: none). A grid value of 0 or more never glues.
-void snappedVertex(const QPointF &point, int *gid, int *index)
-{
-    const TakenPoint taken(point);
-    *gid = taken.objectGid_;
-    *index = taken.pointIndex_;
-}
-
-// The stored point of a line end at the file position: glued to the vertex
-// (with no offset, whatever the grid value) or absolute.
-ObPoint *linePoint(const QPointF &local, int gid, int index)
-{
-    if (gid > 0)
-        return new ObPointRel(gid, index, local, QPointF());
-    return new ObPointXy(local);
-}
-
-// The file a preview line draws with: the symbol libraries every drawing
-// loads from the resource root, and the active file's placement. The
-// preview's entities stay on the overlay after the move that made them,
-// also when the drawing is closed or the command replaced meanwhile, so
-// they must not refer to styles of a file: these libraries are never freed
-// (one set per resource root).
-GFile *previewFile(const GFile &placement)
-{
-    static auto &files = *new QHash<QString, GFile *>();
-    GFile *&file = files[rootPath()];
-    if (!file)
-        file = new GFileObjects(QString());
-    file->mirrorY_ = placement.mirrorY_;
-    file->mirrorX_ = placement.mirrorX_;
-    file->scale_ = placement.scale_;
-    file->angle_ = placement.angle_;
-    file->offset_ = placement.offset_;
-    return file;
-}
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
-}
-
-} // namespace
 
 Cmd_draw_line::Cmd_draw_line() : CmdCad(QStringLiteral("draw line"))
 {
@@ -86,7 +28,7 @@ Cmd_draw_line::~Cmd_draw_line() = default;
 
 QString Cmd_draw_line::hint() const
 {
-    return linePoints_.isEmpty() ? QStringLiteral("enter first point")
+    return input_.isEmpty() ? QStringLiteral("enter first point")
                                  : QStringLiteral("enter second point or reset");
 }
 
@@ -127,9 +69,9 @@ QString Cmd_draw_line::dialogZml() const
 
 QPointF Cmd_draw_line::adjustPoint(const QPointF &point) const
 {
-    if (linePoints_.isEmpty() || !CadSettings::instance()->ortho_)
+    if (input_.isEmpty() || !CadSettings::instance()->ortho_)
         return point;
-    const QPointF first = linePoints_.get(0);
+    const QPointF first = input_.at(0);
     const QPointF d = point - first;
     if (std::fabs(d.x()) > std::fabs(d.y()))
         return QPointF(point.x(), first.y());
@@ -154,91 +96,65 @@ void Cmd_draw_line::applyAttributes(CadLine *line)
     line->size_ = currentSymbolSize();
 }
 
-void Cmd_draw_line::forgetPoints()
-{
-    linePoints_.clear();
-    firstGid_ = 0;
-    firstIndex_ = 0;
-    firstFile_ = nullptr;
-}
-
 void Cmd_draw_line::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = ActiveFile::file();
     // A point that reaches no drawing or no view is dropped whole: the
     // command neither holds it nor builds from it.
-    if (!file || !view || !view->pack())
+    GFile *file = DrawInput::targetFile(view);
+    if (!file)
         return;
 
-    int gid = 0;
-    int index = 0;
-    snappedVertex(point, &gid, &index);
-
-    if (linePoints_.isEmpty()) {
-        firstGid_ = gid;
-        firstIndex_ = index;
-        firstFile_ = file;
-        linePoints_.append(point);
-        clearPreview(view);
+    DrawInput::Taken taken = input_.taken(point);
+    if (input_.isEmpty()) {
+        input_.append(taken, file);
+        DrawInput::clearPreview(view);
         return;
     }
 
-    linePoints_.append(adjustPoint(point));
-    // A glue taken in another drawing names an object of that one.
-    if (firstFile_ != file)
-        firstGid_ = 0;
+    taken.point = adjustPoint(point);
+    input_.append(taken, file);
 
     auto *line = new CadLine({}, file, 0);
     line->style_ = CadAttrCol::instance()->style_.value_;
     countActiveFileChange();
-
-    const QPointF p0 = file->toLocal(linePoints_.get(0));
-    const QPointF p1 = file->toLocal(linePoints_.get(1));
-    line->points_.append(linePoint(p0, firstGid_, firstIndex_));
-    std::fputs(firstGid_ > 0 ? "point0 is snap" : "point0 is real", stdout);
-    line->points_.append(linePoint(p1, gid, index));
-    std::fputs(gid > 0 ? " - point1 is snap\n" : " - point1 is real\n", stdout);
-    std::fflush(stdout);
-
+    // A glue taken in another drawing names an object of that one and is
+    // dropped here.
+    input_.appendEnds(*line, *file);
     applyAttributes(line);
     line->updateGluedPoints();
 
-    forgetPoints();
-    clearPreview(view);
+    input_.clear();
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_draw_line::enterMove(const QPointF &point, Display *view)
 {
-    if (linePoints_.isEmpty())
+    if (input_.isEmpty())
         return;
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
         return;
-    pack->clearDynamic();
 
     const CadAttrCol *attrs = CadAttrCol::instance();
-    const QPointF first = linePoints_.get(0);
+    const QPointF first = input_.at(0);
     const QPointF cursor = adjustPoint(point);
     pack->addDynamic(new EntityLine(first, cursor, attrs->color_.value_, attrs->width_.value_));
 
     if (GFile *file = ActiveFile::file()) {
         // Free: it takes no number and never reaches a file or a scene.
-        CadLine preview({file->toLocal(first), file->toLocal(cursor)}, previewFile(*file), 0,
+        CadLine preview({file->toLocal(first), file->toLocal(cursor)}, DrawInput::placementFile(*file), 0,
                         GObject::Free);
         applyAttributes(&preview);
-        EntityList entities;
-        preview.display(entities, pack->scene());
-        for (int i = 0; i < entities.count(); ++i)
-            pack->addDynamic(entities.get(i));
+        DrawInput::addObject(pack, preview);
     }
-    pack->updateDynamic();
+    DrawInput::endPreview(pack);
 }
 
 void Cmd_draw_line::enterReset(Display *view)
 {
-    forgetPoints();
-    clearPreview(view);
+    input_.clear();
+    DrawInput::clearPreview(view);
 }
 
 } // namespace Orx

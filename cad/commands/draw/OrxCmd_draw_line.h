@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrxCmdCad.h"
-#include "OrxPoint2FCol.h"
+#include "OrxDrawInput.h"
 
 namespace Orx {
 
@@ -43,10 +43,10 @@ public:
     QPointF adjustPoint(const QPointF &point) const override;
 
     // The points held (drawing coordinates): none or the first one.
-    const Point2FCol &heldPoints() const { return linePoints_; }
+    const Point2FCol &heldPoints() const { return input_.points(); }
     // The vertex the first point is glued to (gid 0: none).
-    int firstGid() const { return firstGid_; }
-    int firstIndex() const { return firstIndex_; }
+    int firstGid() const { return input_.held(0).gid; }
+    int firstIndex() const { return input_.held(0).index; }
 
 private:
     // The symbol size of new lines: metric sizes times the symbol scale,
@@ -54,13 +54,9 @@ private:
     static double currentSymbolSize();
     // Colour, width, both symbols and the size from the current attributes.
     static void applyAttributes(CadLine *line);
-    void forgetPoints();
 
-    Point2FCol linePoints_;
-    int firstGid_ = 0;
-    int firstIndex_ = 0;
-    // The file the first point's glue refers to; compared, never used.
-    const GFile *firstFile_ = nullptr;
+    // None or the first point, with its glue (no offset from the vertex).
+    DrawInput input_{DrawInput::Glue::Vertex};
 };
 
 } // namespace Orx

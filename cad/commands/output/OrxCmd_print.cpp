@@ -10,6 +10,7 @@
 #include "OrxEntityPack.h"
 #include "OrxEntityPoint.h"
 #include "OrxGFile.h"
+#include "OrxImageFile.h"
 #include "OrxPrintPixmap.h"
 #include "OrxStoredNumber.h"
 #include "OrxStyle.h"
@@ -169,15 +170,13 @@ bool Cmd_print::paperSheet(Sheet *sheet)
     return false;
 }
 
-bool Cmd_print::printSheet(const Sheet &sheet, QString *error)
+bool Cmd_print::checkSheet(const Sheet &sheet, QString *error)
 {
     auto fail = [error](const QString &message) {
         if (error)
             *error = message;
         return false;
     };
-    if (!ActiveFile::file())
-        return fail(QStringLiteral("cannot print: no drawing is active"));
     if (!isPositive(sheet.unitsPerPixel))
         return fail(QStringLiteral("cannot print: the scale, the drawing unit, the pixels per mm "
                                    "and the window size must be numbers above 0"));
@@ -190,6 +189,24 @@ bool Cmd_print::printSheet(const Sheet &sheet, QString *error)
     if (width * height > maxPixels)
         return fail(QStringLiteral("cannot print: an image of %1 x %2 pixels is larger than 100 million pixels")
                         .arg(numberTextG6(width), numberTextG6(height)));
+    if (!std::isfinite(sheet.origin.x()) || !std::isfinite(sheet.origin.y()))
+        return fail(QStringLiteral("cannot print: the sheet's position is no number"));
+    return true;
+}
+
+bool Cmd_print::printSheet(const Sheet &sheet, QString *error)
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!ActiveFile::file())
+        return fail(QStringLiteral("cannot print: no drawing is active"));
+    if (!checkSheet(sheet, error))
+        return false;
+    const double width = std::trunc(sheet.width);
+    const double height = std::trunc(sheet.height);
 
     const QFileInfo target(printOutputPath());
     const QString folder = target.absolutePath();
@@ -201,8 +218,9 @@ bool Cmd_print::printSheet(const Sheet &sheet, QString *error)
         return fail(QStringLiteral("cannot print: no image of %1 x %2 pixels can be made")
                         .arg(numberTextG6(width), numberTextG6(height)));
     pixmap.renderActiveFile(sheet.origin);
-    if (!pixmap.save(target.absoluteFilePath()))
-        return fail(QStringLiteral("cannot write the print image %1").arg(target.absoluteFilePath()));
+    QString reason;
+    if (!saveImageFile(pixmap, target.absoluteFilePath(), &reason))
+        return fail(QStringLiteral("cannot write the print image %1 (%2)").arg(target.absoluteFilePath(), reason));
     return true;
 }
 

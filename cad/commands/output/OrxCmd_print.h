@@ -61,6 +61,9 @@ public:
     // (no pixels, more than maxPixels, a scale, unit or ppm that is not
     // above 0) or the folder or image cannot be written.
     static bool printSheet(const Sheet &sheet, QString *error);
+    // False, with the reason, when the sheet has no pixels, more than
+    // maxPixels, or a scale, unit or ppm that is not above 0.
+    static bool checkSheet(const Sheet &sheet, QString *error);
 
     // The reason the last print failed; empty after a print that worked.
     QString lastError_;

@@ -1,9 +1,10 @@
 #include "OrxDxfExport.h"
 
+#include "KcLogger.h"
 #include "OrxActiveFile.h"
 #include "OrxCadObject_linePro.h"
+#include "OrxExportLines.h"
 #include "OrxGFile.h"
-#include "OrxGFileCol.h"
 #include "OrxRootPath.h"
 #include "OrxStoredNumber.h"
 
@@ -294,18 +295,9 @@ bool exportDxf(QString *error, QString *outputPath)
     if (!mayWrite(output, active->path_, error))
         return false;
 
-    std::vector<const CadObject_linePro *> lines;
-    for (const GFile *file : GFileCol::instance()) {
-        if (!file || !file->loaded_)
-            continue;
-        for (const ObjectDisplable *object : file->objects_) {
-            if (const auto *line = dynamic_cast<const CadObject_linePro *>(object))
-                lines.push_back(line);
-        }
-    }
-
+    const ExportLines exported = ExportLines::collect();
     QByteArray trace;
-    const QByteArray text = fillDxfTemplate(templateText, lines, &trace);
+    const QByteArray text = fillDxfTemplate(templateText, exported.lines, &trace);
     std::fwrite(trace.constData(), 1, size_t(trace.size()), stdout);
     std::fflush(stdout);
 
@@ -316,6 +308,7 @@ bool exportDxf(QString *error, QString *outputPath)
             *error = QStringLiteral("cannot write the DXF file %1: %2").arg(output, out.errorString());
         return false;
     }
+    kcLog(KcLogger::escape(exported.leftOutText(QStringLiteral("DXF export"))));
     return true;
 }
 

@@ -57,7 +57,8 @@ bool looksLikeDxf(const QByteArray &head);
 // in collection and file order, into dxfOutputPath() of the active file.
 // Writes one colour trace line per line to standard output (a row of "="
 // for orange, "hallo" when blue is 0, then "r g b"). Without an active file
-// nothing happens and the result is true. False, with the reason in
+// nothing happens and the result is true. After a successful write one log
+// line counts the objects of other kinds that were left out. False, with the reason in
 // `error`, when the template cannot be read or has no marker, when the
 // output would replace the drawing or a file that is not a DXF, or when
 // it cannot be written (an existing DXF then stays as it was). `outputPath`

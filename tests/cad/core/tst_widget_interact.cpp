@@ -205,13 +205,21 @@ TEST_F(ViewTest, KeysReachTheCommandAsLinesInTextMode)
     }
 }
 
-TEST_F(ViewTest, HashKeyTogglesTextMode)
+TEST_F(ViewTest, HashKeyIsTextAndOnlyAScriptLineTogglesTextMode)
 {
     key(Qt::Key_NumberSign, "#");
-    EXPECT_FALSE(queue()->textMode());
-    key(Qt::Key_A, "a");
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_TRUE(queue()->textMode());
+    EXPECT_EQ(log_, QStringList {"text #"});
+    EXPECT_EQ(commands().count("voidcmd"), 0);
+
+    // Out of text mode keys reach no command, "#" included.
+    queue()->processLine(QStringLiteral("#"));
+    log_.clear();
     key(Qt::Key_NumberSign, "#");
+    key(Qt::Key_A, "a");
+    EXPECT_FALSE(queue()->textMode());
+    EXPECT_TRUE(log_.isEmpty());
+    queue()->processLine(QStringLiteral("#"));
     key(Qt::Key_B, "b");
     EXPECT_EQ(log_, QStringList {"text b"});
     EXPECT_EQ(commands().count("voidcmd"), 2);

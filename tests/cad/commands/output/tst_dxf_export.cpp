@@ -1,8 +1,11 @@
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
 #include "KcCmdParser.h"
+#include "KcLogger.h"
 #include "OrxActiveFile.h"
+#include "OrxCadLine.h"
 #include "OrxCadObject_linePro.h"
+#include "OrxCadObject_text.h"
 #include "OrxCmds_cadPro.h"
 #include "OrxDxfExport.h"
 #include "OrxGFileCol.h"
@@ -406,4 +409,30 @@ TEST_F(DxfExportTest, EachLineLeavesItsColourTrace)
     QByteArray trace;
     fillDxfTemplate(readAll(dxfTemplatePath()), lines, &trace);
     EXPECT_EQ(trace, QByteArray("========================\nhallo\n255 165 0\n0 0 255\nhallo\n10 20 0\n"));
+}
+
+TEST_F(DxfExportTest, OneLogLineCountsTheObjectsOfOtherKindsLeftOut)
+{
+    struct Capture : KcLogger
+    {
+        void log(const char *text) override { lines << takeStreamed() + QString::fromUtf8(text); }
+        QStringList lines;
+    } capture;
+    kcSetLogger(&capture);
+    GFileObjects *plan = openFile(dir_.filePath(QStringLiteral("plan.zrd")));
+    addLine(plan, {{0, 0}, {1, 1}}, Color(0, 0, 255), 0.25, "solid");
+    {
+        UpdateLock lock;
+        new CadLine({QPointF(0, 0), QPointF(2, 2)}, plan, 0);
+        new CadLine({QPointF(0, 0), QPointF(3, 3)}, plan, 0);
+        new CadObject_text(QStringLiteral("note"), Point2F(0, 0), plan, Color(0, 0, 0), false, Color(0, 0, 0));
+    }
+    const QString error = runExport();
+    kcSetLogger(nullptr);
+    ASSERT_EQ(error, QString());
+    const QStringList counted = capture.lines.filter(QStringLiteral("left out"));
+    ASSERT_EQ(counted.size(), 1) << qPrintable(capture.lines.join('\n'));
+    EXPECT_TRUE(counted.first().contains(
+        QLatin1String("DXF export: 3 objects of other kinds left out (2 of them lines with symbols)")))
+        << qPrintable(counted.first());
 }
