@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -82,66 +83,99 @@ void appendRecordBytes(QByteArray &out, const StoredItem &item)
     out += '\n';
 }
 
-// Walks the lines of a drawing's text one at a time, so that reading never
-// holds more than the text and the record being built.
+// A piece of the drawing's UTF-8 text.
+struct Span
+{
+    const char *begin = nullptr;
+    int size = 0;
+
+    bool endsWith(const char *tail, int length) const
+    {
+        return size >= length && std::memcmp(begin + size - length, tail, length) == 0;
+    }
+    bool startsWith(const char *head, int length) const
+    {
+        return size >= length && std::memcmp(begin, head, length) == 0;
+    }
+};
+
+// Walks the lines of a drawing's UTF-8 text one at a time, so that reading
+// never holds more than the text and the record being built, and decodes
+// only the texts that are kept.
 class LineReader
 {
 public:
-    explicit LineReader(const QString &text) : text_(text) {}
+    explicit LineReader(const QByteArray &text) : text_(text) {}
 
     // The next line without its LF or CR LF; false at the end.
-    bool next(QStringRef &line)
+    bool next(Span &line)
     {
         if (pos_ > text_.size())
             return false;
-        int end = text_.indexOf(QLatin1Char('\n'), pos_);
-        if (end < 0)
-            end = text_.size();
-        line = text_.midRef(pos_, end - pos_);
+        const char *data = text_.constData();
+        const char *from = data + pos_;
+        const void *lf = std::memchr(from, '\n', size_t(text_.size() - pos_));
+        const int end = lf ? int(static_cast<const char *>(lf) - data) : text_.size();
+        line.begin = from;
+        line.size = end - pos_;
         pos_ = end + 1;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        if (line.size > 0 && line.begin[line.size - 1] == '\r')
+            --line.size;
         return true;
     }
 
     // The key of a line with a colon and where its value starts; false for
     // a line without one.
-    static bool split(const QStringRef &line, QStringRef &key, QStringRef &value)
+    static bool split(const Span &line, Span &key, Span &value)
     {
-        const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0)
+        const void *colon = std::memchr(line.begin, ':', size_t(line.size));
+        if (!colon)
             return false;
-        key = line.left(colon);
-        int start = colon + 1;
-        while (start < line.size() && line.at(start) == QLatin1Char(' '))
+        key.begin = line.begin;
+        key.size = int(static_cast<const char *>(colon) - line.begin);
+        int start = key.size + 1;
+        while (start < line.size && line.begin[start] == ' ')
             ++start;
-        value = line.mid(start);
+        value.begin = line.begin + start;
+        value.size = line.size - start;
         return true;
     }
 
 private:
-    const QString &text_;
+    const QByteArray &text_;
     int pos_ = 0;
 };
 
-StoredAttr *makeAttr(const QStringRef &rawKey, const QStringRef &value)
+// The name of an attribute from a key. A key beyond ASCII goes through the
+// decoder, so that a broken sequence reads as it does in any other text.
+QByteArray keyName(const Span &key)
 {
-    QString key = rawKey.toString();
-    if (key.endsWith(QLatin1String("-num"))) {
-        key.remove(QLatin1String("-num"));
-        return new StoredAttrNUM(key.toUtf8(), value.toString(), QLatin1Char(' '));
+    for (int i = 0; i < key.size; ++i) {
+        if (static_cast<unsigned char>(key.begin[i]) > 0x7f)
+            return QString::fromUtf8(key.begin, key.size).toUtf8();
     }
-    key.remove(QLatin1String("-str"));
-    return new StoredAttrSTR(key.toUtf8(), value.toString());
+    return QByteArray(key.begin, key.size);
+}
+
+StoredAttr *makeAttr(const Span &rawKey, const Span &value)
+{
+    if (rawKey.endsWith("-num", 4)) {
+        QByteArray key = keyName(rawKey);
+        key.replace("-num", "");
+        return new StoredAttrNUM(key, value.begin, value.size);
+    }
+    QByteArray key = keyName(rawKey);
+    key.replace("-str", "");
+    return new StoredAttrSTR(key, QString::fromUtf8(value.begin, value.size));
 }
 
 // The next record of the text, or null at its end.
 std::unique_ptr<StoredItem> nextRecord(LineReader &reader)
 {
     auto current = std::make_unique<StoredItem>();
-    QStringRef line;
-    QStringRef key;
-    QStringRef value;
+    Span line;
+    Span key;
+    Span value;
     while (reader.next(line)) {
         if (!LineReader::split(line, key, value)) {
             if (current->count() > 0)
@@ -157,15 +191,14 @@ std::unique_ptr<StoredItem> nextRecord(LineReader &reader)
 
 // The largest "sys_GID" of the text, read as the records would read it;
 // `floor` when none is larger.
-int largestGid(const QString &text, int floor)
+int largestGid(const QByteArray &text, int floor)
 {
-    static const QLatin1String gidKey("sys_GID");
     LineReader reader(text);
-    QStringRef line;
-    QStringRef key;
-    QStringRef value;
+    Span line;
+    Span key;
+    Span value;
     while (reader.next(line)) {
-        if (!LineReader::split(line, key, value) || !key.startsWith(gidKey))
+        if (!LineReader::split(line, key, value) || !key.startsWith("sys_GID", 7))
             continue;
         std::unique_ptr<StoredAttr> attr(makeAttr(key, value));
         if (attr->name() == "sys_GID" && attr->getAsNUM())
@@ -313,8 +346,8 @@ void GFile::readObjects(GLoadSave &source)
     loaded_ = true;
     UpdateLock lock;
 
-    QString text;
-    readStatus_ = source.load(text);
+    QByteArray text;
+    readStatus_ = source.loadUtf8(text);
     if (readStatus_ == ReadStatus::Unreadable)
         kcLog(QStringLiteral("cannot read ") + KcLogger::escape(source.path())
               + QStringLiteral(": the drawing stays empty and will not be saved over it"));

@@ -18,7 +18,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace Orx {
@@ -152,7 +152,16 @@ Style *CadObject_linePro::sharedLineStyle(const Color &color, double width, cons
 {
     // Never destroyed: entities may still show the styles while static
     // objects go at exit.
-    static auto &styles = *new std::map<std::pair<quint64, quint64>, Style *>();
+    // Hashed: a drawing of many colours holds as many styles, and a tree's
+    // lookups would miss the cache at every level.
+    struct KeyHash
+    {
+        size_t operator()(const std::pair<quint64, quint64> &key) const
+        {
+            return std::hash<quint64>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+        }
+    };
+    static auto &styles = *new std::unordered_map<std::pair<quint64, quint64>, Style *, KeyHash>();
     const int type = Style::lineTypeFromName(QString::fromUtf8(lineType));
     quint64 widthBits = 0;
     static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");

@@ -30,7 +30,11 @@ bool saveImageFile(const QPixmap &image, const QString &path, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    if (!image.save(&file, format.constData())) {
+    // PNG at zlib level 1: several times faster to encode than the default
+    // for the same pixels, at a somewhat larger file (Qt maps quality
+    // 0..100 to levels 9..0).
+    const int quality = format == "png" ? 80 : -1;
+    if (!image.save(&file, format.constData(), quality)) {
         file.cancelWriting();
         return fail(QStringLiteral("cannot write %1: the image could not be encoded").arg(path));
     }

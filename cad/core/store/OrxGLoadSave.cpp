@@ -7,4 +7,9 @@ ReadStatus GLoadSave::load(QString &text)
     return readTextFile(path_, text);
 }
 
+ReadStatus GLoadSave::loadUtf8(QByteArray &bytes)
+{
+    return readTextBytes(path_, bytes);
+}
+
 } // namespace Orx

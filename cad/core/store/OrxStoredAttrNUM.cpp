@@ -19,6 +19,21 @@ StoredAttrNUM::StoredAttrNUM(const QByteArray &name, const QString &text, QChar 
         values_.append(storedNumberValue(QStringView(piece)));
 }
 
+StoredAttrNUM::StoredAttrNUM(const QByteArray &name, const char *text, int size)
+    : StoredAttr(name)
+{
+    const char *end = text + size;
+    while (text < end) {
+        while (text < end && *text == ' ')
+            ++text;
+        const char *piece = text;
+        while (text < end && *text != ' ')
+            ++text;
+        if (text > piece)
+            values_.append(storedNumberValue(piece, text));
+    }
+}
+
 QString StoredAttrNUM::valueText() const
 {
     QString text;

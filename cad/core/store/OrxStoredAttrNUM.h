@@ -18,6 +18,8 @@ public:
     // every other piece is read by storedNumberValue (a piece that is not a
     // number gives 0, so the positions of the others stay as written).
     StoredAttrNUM(const QByteArray &name, const QString &text, QChar separator = QLatin1Char(' '));
+    // The same for `size` bytes of UTF-8 text split at blanks.
+    StoredAttrNUM(const QByteArray &name, const char *text, int size);
 
     int type() const override { return 1; }
     // The numbers in storedNumberText form, separated by single blanks.

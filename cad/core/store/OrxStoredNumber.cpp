@@ -67,8 +67,19 @@ double storedNumberValue(QStringView text, bool *ok)
             break;
         bytes.append(static_cast<char>(c.unicode()));
     }
-    const char *begin = bytes.constData();
-    const char *end = begin + bytes.size();
+    return storedNumberValue(bytes.constData(), bytes.constData() + bytes.size(), ok);
+}
+
+double storedNumberValue(const char *begin, const char *end, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    for (const char *c = begin; c < end; ++c) {
+        if (static_cast<unsigned char>(*c) > 0x7f) {
+            end = c;
+            break;
+        }
+    }
     while (begin < end && isCSpace(*begin))
         ++begin;
     // from_chars takes no plus sign, strtod does (but not "+-").

@@ -25,6 +25,9 @@ QString numberTextG6(double value);
 // non-finite value and a value outside the double range give 0, with `ok`
 // false.
 double storedNumberValue(QStringView text, bool *ok = nullptr);
+// The same for the bytes from `begin` to `end` (a byte beyond ASCII ends
+// the number, as a character beyond ASCII does).
+double storedNumberValue(const char *begin, const char *end, bool *ok = nullptr);
 
 // A double truncated toward zero and clamped to the int range (colours, ids,
 // indices); not-a-number gives 0.

@@ -8,16 +8,27 @@ namespace Orx {
 
 ReadStatus readTextFile(const QString &path, QString &text)
 {
+    QByteArray bytes;
+    const ReadStatus status = readTextBytes(path, bytes);
+    if (status == ReadStatus::Read)
+        text = QString::fromUtf8(bytes);
+    return status;
+}
+
+ReadStatus readTextBytes(const QString &path, QByteArray &bytes)
+{
     if (path.isEmpty())
         return ReadStatus::NoPath;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo::exists(path) ? ReadStatus::Unreadable : ReadStatus::Missing;
-    const QByteArray bytes = file.readAll();
+    QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return ReadStatus::Unreadable;
-    const int nul = bytes.indexOf('\0');
-    text = QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    const int nul = read.indexOf('\0');
+    if (nul >= 0)
+        read.truncate(nul);
+    bytes = std::move(read);
     return ReadStatus::Read;
 }
 

@@ -20,6 +20,8 @@ enum class ReadStatus {
 // Reads the whole file, decoded as UTF-8 up to its first NUL byte.
 // `text` is replaced only when the result is ReadStatus::Read.
 ReadStatus readTextFile(const QString &path, QString &text);
+// The same without decoding: the file's bytes up to its first NUL byte.
+ReadStatus readTextBytes(const QString &path, QByteArray &bytes);
 
 // Writes `text` as UTF-8 (no byte-order mark, line ends unchanged) through a
 // QSaveFile, so a failed write leaves the previous file as it was. On failure

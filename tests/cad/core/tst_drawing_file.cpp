@@ -425,9 +425,9 @@ TEST_F(DrawingFile, ReaderTakesAGivenSource)
     {
     public:
         Source() : GLoadSave(QStringLiteral("memory")) {}
-        ReadStatus load(QString &text) override
+        ReadStatus loadUtf8(QByteArray &bytes) override
         {
-            text = QString::fromUtf8(fixture);
+            bytes = QByteArray(fixture);
             return ReadStatus::Read;
         }
     };
