@@ -4,6 +4,11 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_object_mocopy_parallel.h"
+#include "OrxCmd_object_movePoints.h"
+#include "OrxCmd_object_split.h"
+#include "OrxCmd_object_trim.h"
+#include "OrxCmd_object_trimtoother.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadLaunch.h"
@@ -33,6 +38,11 @@ const Registration cadCommands[] = {
     {"da", &Cmds_cad::da},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
+    {"cmd_object_movepoints", &launchCmd<Cmd_object_movePoints>},
+    {"cmd_object_mocopy_parallel", &launchCmdWithResult<Cmd_object_mocopy_parallel, &Cmds_cadLaunch::offsetResult>},
+    {"cmd_object_trimtoother", &launchCmd<Cmd_object_trimtoother>},
+    {"cmd_object_trim", &launchCmd<Cmd_object_trim>},
+    {"cmd_object_split", &launchCmd<Cmd_object_split>},
     {"cad_set_color", &S::cad_set_color},
     {"cad_set_width", &S::cad_set_width},
     {"cad_set_offset_erase_original", &S::cad_set_offset_erase_original},
