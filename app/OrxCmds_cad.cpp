@@ -8,6 +8,11 @@
 #include "OrxCmd_follow_link.h"
 #include "OrxCmd_measure.h"
 #include "OrxCmd_object_enter.h"
+#include "OrxCmd_object_mocopy_parallel.h"
+#include "OrxCmd_object_movePoints.h"
+#include "OrxCmd_object_split.h"
+#include "OrxCmd_object_trim.h"
+#include "OrxCmd_object_trimtoother.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_print_papperSpace.h"
 #include "OrxCmd_zoomBox.h"
@@ -45,6 +50,11 @@ const Registration cadCommands[] = {
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
     {"cmd_object_enter", &launchCmdWithResult<Cmd_object_enter, &Cmds_cadLaunch::symbolResult>},
     {"cmd_draw_box", &launchCmdWithResult<Cmd_draw_box, &Cmds_cadLaunch::symbolResult>},
+    {"cmd_object_movepoints", &launchCmd<Cmd_object_movePoints>},
+    {"cmd_object_mocopy_parallel", &launchCmdWithResult<Cmd_object_mocopy_parallel, &Cmds_cadLaunch::offsetResult>},
+    {"cmd_object_trimtoother", &launchCmd<Cmd_object_trimtoother>},
+    {"cmd_object_trim", &launchCmd<Cmd_object_trim>},
+    {"cmd_object_split", &launchCmd<Cmd_object_split>},
     {"cad_set_color", &S::cad_set_color},
     {"cad_set_width", &S::cad_set_width},
     {"cad_set_offset_erase_original", &S::cad_set_offset_erase_original},

@@ -27,12 +27,19 @@
 #include "OrxStoredNumber.h"
 #include "OrxUpdateLock.h"
 #include "OrxWidgetFile.h"
+#include "OrxZml.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+inline void PrintTo(const QStringList &list, std::ostream *out)
+{
+    *out << "{\n  " << list.join(QStringLiteral("\n  ")).toStdString() << "\n}";
+}
 
 namespace EditSupport {
 
@@ -63,6 +70,105 @@ struct Placement
     double scale = 1.0;
     double degrees = 0.0;
 };
+
+// The controls of a panel text, one line each: "gap" and "newline" for
+// the layout's spacers, icon paths under the resource root as
+// "icons/<name>".
+inline QStringList panelControls(const QString &text)
+{
+    QStringList out;
+    const QString icons = Orx::rootPath() + QStringLiteral("/resource/icons/");
+    for (const Orx::ZmlItem &item : Orx::zmlRead(text)) {
+        QString line;
+        switch (item.kind) {
+        case Orx::ZmlItem::Spacer:
+            // The vertical alignment each control brings along is left out.
+            if (item.spacerKind == Orx::ZmlItem::RelativeY)
+                continue;
+            line = item.spacerKind == Orx::ZmlItem::NewLine ? QStringLiteral("newline") : QStringLiteral("gap");
+            break;
+        case Orx::ZmlItem::Label:
+            line = QStringLiteral("text ") + item.text;
+            break;
+        case Orx::ZmlItem::Button:
+        case Orx::ZmlItem::ButtonEx:
+            line = QStringLiteral("button");
+            break;
+        case Orx::ZmlItem::Edit:
+            line = QStringLiteral("edit ") + item.text;
+            break;
+        }
+        if (!item.icon.isEmpty()) {
+            QString icon = item.icon;
+            if (icon.startsWith(icons))
+                icon = QStringLiteral("icons/") + icon.mid(icons.size());
+            line += QStringLiteral(" ") + icon;
+        }
+        if (!item.command.isEmpty())
+            line += QStringLiteral(" -> ") + item.command;
+        out.append(line);
+    }
+    return out;
+}
+
+// The stored positions of the object's vertices.
+inline QList<QPointF> storedPoints(const Orx::ObjectDisplable *object)
+{
+    return object->points_.points();
+}
+
+// The record the drawing writer saves for a line, parsed: its keys in
+// order (without the gid's value) and its points.
+struct SavedLine
+{
+    QStringList keys;
+    QList<QPointF> points;
+    QString color;
+    QString width;
+    QString style;
+};
+
+inline SavedLine parseLineRecord(const QString &text)
+{
+    SavedLine saved;
+    for (const QString &row : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int colon = row.indexOf(QLatin1Char(':'));
+        const QString key = row.left(colon);
+        const QString value = row.mid(colon + 1).trimmed();
+        saved.keys.append(key == QLatin1String("type") || key == QLatin1String("entity") ? key + "=" + value
+                                                                                        : key);
+        if (key == QLatin1String("point-num")) {
+            const QStringList xy = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            saved.points.append(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble()));
+        } else if (key == QLatin1String("color-num")) {
+            saved.color = value;
+        } else if (key == QLatin1String("width-num")) {
+            saved.width = value;
+        } else if (key == QLatin1String("style")) {
+            saved.style = value;
+        }
+    }
+    return saved;
+}
+
+// Whether the saved record of a plain line holds exactly these two points
+// (within 1e-9) in the red, 0.5-wide symbology of EditTest::line().
+inline ::testing::AssertionResult savesLine(const Orx::ObjectDisplable *object, const QPointF &a,
+                                            const QPointF &b)
+{
+    const QString text = QString::fromUtf8(object->parent_->recordBytes(object));
+    const SavedLine saved = parseLineRecord(text);
+    const QStringList keys = {"sys_GID-num", "type=entity", "entity=line", "point-num", "point-num",
+                              "color-num",   "width-num"};
+    auto near = [](const QPointF &p, const QPointF &q) {
+        return std::fabs(p.x() - q.x()) < 1e-9 && std::fabs(p.y() - q.y()) < 1e-9;
+    };
+    if (saved.keys != keys || saved.points.size() != 2 || !near(saved.points[0], a)
+        || !near(saved.points[1], b) || saved.color != QLatin1String("255 0 0")
+        || saved.width != QLatin1String("0.5"))
+        return ::testing::AssertionFailure() << "saved:\n" << text.toStdString();
+    return ::testing::AssertionSuccess();
+}
 
 class EditTest : public ::testing::Test
 {
