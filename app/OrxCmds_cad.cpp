@@ -4,8 +4,13 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_change_papperSpaceTargets.h"
+#include "OrxCmd_change_text.h"
 #include "OrxCmd_follow_link.h"
 #include "OrxCmd_measure.h"
+#include "OrxCmd_object_delete.h"
+#include "OrxCmd_object_select.h"
+#include "OrxCmd_object_set_symbology.h"
 #include "OrxCmd_pan.h"
 #include "OrxCmd_zoomBox.h"
 #include "OrxCmds_cadEdit.h"
@@ -37,6 +42,9 @@ const Registration cadCommands[] = {
     {"cmd_cad_measure", &launchCmd<Cmd_measure>},
     {"cmd_view_pan", &launchCmd<Cmd_pan>},
     {"cmd_view_zoomrect", &launchCmd<Cmd_zoomBox>},
+    {"cmd_object_delete", &launchCmd<Cmd_object_delete>},
+    {"cmd_object_set_symbology",
+     &launchCmdWithResult<Cmd_object_set_symbology, &Cmds_cadLaunch::symbologyResult>},
     {"cad_set_color", &S::cad_set_color},
     {"cad_set_width", &S::cad_set_width},
     {"cad_set_offset_erase_original", &S::cad_set_offset_erase_original},
@@ -51,11 +59,13 @@ const Registration cadCommands[] = {
     {"cad_set_size", &S::cad_set_size},
     {"text", &S::text},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"change_text", &launchCmd<Cmd_change_text>},
     {"cad_follow_link", &launchCmd<Cmd_follow_link>},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
     {"cad_set_image2points", &S::cad_set_image2points},
     {"cad_set_keep_ratio", &S::cad_set_keep_ratio},
+    {"cmd_object_select", &launchCmd<Cmd_object_select>},
     {"cad_unselect_all", &Cmds_cadEdit::cad_unselect_all},
     {"cad_set_unselect_mode", &S::cad_set_unselect_mode},
     {"cad_set_text_size", &S::cad_set_text_size},
@@ -63,6 +73,7 @@ const Registration cadCommands[] = {
     {"cad_set_trimtoother_both", &S::cad_set_trimtoother_both},
     {"cad_set_draw_rectangle", &S::cad_set_draw_rectangle},
     {"cad_print", &Cmds_output::cad_print},
+    {"cad_change_papper_space_targets", &launchCmd<Cmd_change_papperSpaceTargets>},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
     {"cad_set_papper_width_in_mm", &S::cad_set_papper_width_in_mm},
