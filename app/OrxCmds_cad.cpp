@@ -4,12 +4,17 @@
 #include "KcCmdEngine.h"
 #include "OrxAngle.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_change_papperSpaceTargets.h"
+#include "OrxCmd_change_text.h"
 #include "OrxCmd_draw_box.h"
 #include "OrxCmd_follow_link.h"
 #include "OrxCmd_measure.h"
+#include "OrxCmd_object_delete.h"
 #include "OrxCmd_object_enter.h"
 #include "OrxCmd_object_mocopy_parallel.h"
 #include "OrxCmd_object_movePoints.h"
+#include "OrxCmd_object_select.h"
+#include "OrxCmd_object_set_symbology.h"
 #include "OrxCmd_object_split.h"
 #include "OrxCmd_object_trim.h"
 #include "OrxCmd_object_trimtoother.h"
@@ -39,7 +44,7 @@ struct Registration
 using S = Cmds_cadSettings;
 using V = Cmds_cadView;
 
-// In registration order; a command joins the list once its handler exists.
+// In registration order.
 const Registration cadCommands[] = {
     {"xy", &Cmds_cad::xy},
     {"dx", &Cmds_cad::dx},
@@ -51,10 +56,12 @@ const Registration cadCommands[] = {
     {"cmd_object_enter", &launchCmdWithResult<Cmd_object_enter, &Cmds_cadLaunch::symbolResult>},
     {"cmd_draw_box", &launchCmdWithResult<Cmd_draw_box, &Cmds_cadLaunch::symbolResult>},
     {"cmd_object_movepoints", &launchCmd<Cmd_object_movePoints>},
+    {"cmd_object_delete", &launchCmd<Cmd_object_delete>},
     {"cmd_object_mocopy_parallel", &launchCmdWithResult<Cmd_object_mocopy_parallel, &Cmds_cadLaunch::offsetResult>},
     {"cmd_object_trimtoother", &launchCmd<Cmd_object_trimtoother>},
     {"cmd_object_trim", &launchCmd<Cmd_object_trim>},
     {"cmd_object_split", &launchCmd<Cmd_object_split>},
+    {"cmd_object_set_symbology", &launchCmdWithResult<Cmd_object_set_symbology, &Cmds_cadLaunch::symbologyResult>},
     {"cad_set_color", &S::cad_set_color},
     {"cad_set_width", &S::cad_set_width},
     {"cad_set_offset_erase_original", &S::cad_set_offset_erase_original},
@@ -70,12 +77,14 @@ const Registration cadCommands[] = {
     {"text", &S::text},
     {"cad_set_size", &S::cad_set_size},
     {"cad_open_in_active_view", &S::cad_open_in_active_view},
+    {"change_text", &launchCmd<Cmd_change_text>},
     {"textbox_change_text", &V::textbox_change_text},
     {"cad_follow_link", &launchCmd<Cmd_follow_link>},
     {"cad_set_active_image", &S::cad_set_active_image},
     {"cad_set_featcmd", &S::cad_set_featcmd},
     {"cad_set_image2points", &S::cad_set_image2points},
     {"cad_set_keep_ratio", &S::cad_set_keep_ratio},
+    {"cmd_object_select", &launchCmd<Cmd_object_select>},
     {"cad_unselect_all", &Cmds_cadEdit::cad_unselect_all},
     {"cad_set_unselect_mode", &S::cad_set_unselect_mode},
     {"cad_set_text_size", &S::cad_set_text_size},
@@ -86,6 +95,7 @@ const Registration cadCommands[] = {
     {"cad_repaint", &V::cad_repaint},
     {"cad_print", &Cmds_output::cad_print},
     {"cad_print_papper_space", &launchCmd<Cmd_print_papperSpace>},
+    {"cad_change_papper_space_targets", &launchCmd<Cmd_change_papperSpaceTargets>},
     {"cad_set_papper_factor", &S::cad_set_papper_factor},
     {"cad_set_drawing_unit_in_mm", &S::cad_set_drawing_unit_in_mm},
     {"cad_set_papper_width_in_mm", &S::cad_set_papper_width_in_mm},

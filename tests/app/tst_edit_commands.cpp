@@ -3,8 +3,14 @@
 #include "OrxCadObject_text.h"
 #include "OrxCadSettings.h"
 #include "OrxCmdQueue.h"
+#include "OrxCmd_change_papperSpaceTargets.h"
+#include "OrxCmd_change_text.h"
 #include "OrxCmd_follow_link.h"
+#include "OrxCmds_cadLaunch.h"
 #include "OrxCmd_measure.h"
+#include "OrxCmd_object_delete.h"
+#include "OrxCmd_object_select.h"
+#include "OrxCmd_object_set_symbology.h"
 #include "OrxCmd_void.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
@@ -114,27 +120,46 @@ TEST_F(EditCommands, UnselectAllClearsEverySelectionMark)
 
 TEST_F(EditCommands, LaunchersReplaceTheStack)
 {
+    using Is = std::function<bool(Cmd *)>;
     struct Case
     {
         const char *line;
-        std::function<bool(Cmd *)> started;
+        Is started;
         const char *name;
+        QString result;
     };
     const Case cases[] = {
-        {"cmd_cad_measure", [](Cmd *c) { return dynamic_cast<Cmd_measure *>(c) != nullptr; }, "measure"},
+        {"cmd_cad_measure", [](Cmd *c) { return dynamic_cast<Cmd_measure *>(c) != nullptr; }, "measure", {}},
         {"cad_follow_link ignored", [](Cmd *c) { return dynamic_cast<Cmd_follow_link *>(c) != nullptr; },
-         "follow link"},
+         "follow link", {}},
+        {"cmd_object_delete", [](Cmd *c) { return dynamic_cast<Cmd_object_delete *>(c) != nullptr; }, "delete",
+         {}},
+        {"cmd_object_set_symbology",
+         [](Cmd *c) { return dynamic_cast<Cmd_object_set_symbology *>(c) != nullptr; }, "set symbology",
+         QString::fromUtf8(Cmds_cadLaunch::symbologyResult())},
+        {"change_text",
+         [](Cmd *c) {
+             return dynamic_cast<Cmd_change_text *>(c) && !dynamic_cast<Cmd_change_papperSpaceTargets *>(c);
+         },
+         "change text", {}},
+        {"cad_change_papper_space_targets",
+         [](Cmd *c) { return dynamic_cast<Cmd_change_papperSpaceTargets *>(c) != nullptr; }, "change text", {}},
+        {"cmd_object_select", [](Cmd *c) { return dynamic_cast<Cmd_object_select *>(c) != nullptr; }, "select",
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        cmdQueue->push(new Cmd_void, true);
-        const CommandOutcome outcome = runCommandLine(c.line);
-        EXPECT_FALSE(outcome.hasError);
-        EXPECT_FALSE(outcome.hasResult);
-        ASSERT_EQ(cmdQueue->stack_.count(), 1);
-        EXPECT_TRUE(c.started(cmdQueue->active()));
-        EXPECT_EQ(cmdQueue->active()->name_, QString::fromUtf8(c.name));
-        EXPECT_FALSE(cmdQueue->active()->temporary_);
+        for (int run = 0; run < 2; ++run) {
+            cmdQueue->push(new Cmd_void, true);
+            const CommandOutcome outcome = runCommandLine(c.line);
+            EXPECT_FALSE(outcome.hasError);
+            EXPECT_EQ(outcome.hasResult, !c.result.isEmpty());
+            EXPECT_EQ(outcome.result, c.result);
+            ASSERT_EQ(cmdQueue->stack_.count(), 1);
+            EXPECT_TRUE(c.started(cmdQueue->active()));
+            EXPECT_EQ(cmdQueue->active()->name_, QString::fromUtf8(c.name));
+            EXPECT_FALSE(cmdQueue->active()->temporary_);
+        }
     }
 }
 

@@ -216,33 +216,9 @@ protected:
 
 } // namespace
 
-// The registrations that exist, in the order of the start-up list, with
-// their categories and flags, and nothing that is not on the list. The
-// names still missing are those whose commands other branches build; the
-// test below checks the whole list once they are all merged.
-TEST_F(Registration, RegisteredNamesFollowTheStartUpOrder)
-{
-    QStringList expected;
-    QStringList missing;
-    QSet<QByteArray> listed;
-    for (const Expected &e : startupRegistrations()) {
-        listed.insert(e.name);
-        if (names_.contains(e.name))
-            expected << line(e.name, e.category, e.lateRefresh);
-        else
-            missing << QString::fromLatin1(e.name);
-    }
-    EXPECT_EQ(registered_, expected);
-    for (const QByteArray &name : names_)
-        EXPECT_TRUE(listed.contains(name)) << "not on the start-up list: " << name.constData();
-    if (!missing.isEmpty())
-        std::cout << "not registered yet (" << missing.size() << "): "
-                  << missing.join(QLatin1Char(' ')).toStdString() << std::endl;
-}
-
-// Enable once every branch that adds launchers is merged: then every name
-// of the start-up list is registered and none reports "not found".
-TEST_F(Registration, DISABLED_EveryStartUpNameIsRegisteredInOrder)
+// Every name of the start-up list is registered, in its order, with its
+// category and late-refresh flag, so none reports "not found".
+TEST_F(Registration, EveryStartUpNameIsRegisteredInOrder)
 {
     QStringList expected;
     for (const Expected &e : startupRegistrations())

@@ -130,7 +130,7 @@ void Cmd_follow_link::drawPreview(Display *view)
 void Cmd_follow_link::enterPoint(const QPointF &point, Display *view)
 {
     EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack || !pack->scene())
+    if (!pack || !pack->scene() || !ActiveFile::file())
         return;
     bool picking = false;
     {
@@ -147,7 +147,6 @@ void Cmd_follow_link::enterPoint(const QPointF &point, Display *view)
             candidates_.clear();
             picked_ = false;
         } else {
-            // Without an active file the file filter accepts nothing.
             FilterFile inFile(ActiveFile::file());
             FilterCadObject texts(FilterCadObject::texts);
             FilterCol filter(FilterCol::all, 2);

@@ -27,8 +27,8 @@ public:
     // Empty: the command has no panel.
     QString dialogZml() const override;
     // Picks, or follows the links of the selection (see above). Picking
-    // copies the picked text into the current text setting. Without a view
-    // that shows a scene the click is ignored.
+    // copies the picked text into the current text setting. Without an
+    // active drawing or a view that shows a scene the click is ignored.
     void enterPoint(const QPointF &point, Display *view) override;
     // The picked text's words at its anchor and its outline.
     void enterMove(const QPointF &point, Display *view) override;
