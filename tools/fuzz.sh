@@ -10,7 +10,8 @@
 # written to <build>/findings/<target>/ and makes the script fail.
 #
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (compile jobs,
-# default 4), FUZZ_WORKERS (fuzzing processes per target, default 1).
+# default 4), FUZZ_WORKERS (fuzzing processes per target, default 1),
+# FUZZ_SEED (a fixed random seed, so that a short run repeats itself).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,6 +47,23 @@ dict_of() {
 
 targets=${*:-$all_targets}
 
+# clang and its sanitizer and fuzzer runtimes, from Debian's packages.
+missing=""
+for p in clang libclang-rt-dev; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update
+        apt-get install -y --no-install-recommends $missing
+    else
+        echo "Missing packages. Install them with:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+fi
+
 # Only the fuzz targets and the libraries they link are built.
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCADORX_BUILD_FUZZ=ON -DCADORX_BUILD_BENCH=OFF >/dev/null
@@ -68,6 +86,7 @@ for target in $targets; do
     set -- -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/"
     [ -n "${FUZZ_RUNS:-}" ] && set -- "$@" -runs="$FUZZ_RUNS"
+    [ -n "${FUZZ_SEED:-}" ] && set -- "$@" -seed="$FUZZ_SEED"
     dict=$(dict_of "$target")
     [ -n "$dict" ] && set -- "$@" -dict="$dict"
     if [ "$workers" -gt 1 ]; then
