@@ -389,10 +389,49 @@ EntityExtent EntityExtent::tight(const Box2 &box, double paperReach, const Point
     EntityExtent extent(box, paperReach);
     extent.tight_ = true;
     extent.tightMirrored_ = alsoMirrored;
-    extent.at_ = at;
+    extent.tightBox_ = Box2(at, at);
     extent.modelAround_ = modelAround;
     extent.paperAround_ = paperAround;
     return extent;
+}
+
+EntityExtent EntityExtent::merged(const EntityExtent &a, const EntityExtent &b)
+{
+    if (a.isNothing())
+        return b;
+    if (b.isNothing())
+        return a;
+    Box2 box = a.box_;
+    box.extend(b.box_);
+    EntityExtent result(box, std::max(a.paperReach_, b.paperReach_));
+    // Every extent in the tight form: a generous one is its box with no
+    // model growth and its reach all round. Growths that hold 0 add up
+    // into the hull of both.
+    auto form = [](const EntityExtent &e, Box2 &at, Box2 &model, Box2 &paper) {
+        if (e.tight_) {
+            at = e.tightBox_;
+            model = e.modelAround_;
+            paper = e.paperAround_;
+        } else {
+            at = e.box_;
+            model = Box2(0.0, 0.0, 0.0, 0.0);
+            paper = Box2(-e.paperReach_, e.paperReach_, -e.paperReach_, e.paperReach_);
+        }
+        model.extend(Point2F(0.0, 0.0));
+        paper.extend(Point2F(0.0, 0.0));
+    };
+    Box2 at1, model1, paper1, at2, model2, paper2;
+    form(a, at1, model1, paper1);
+    form(b, at2, model2, paper2);
+    at1.extend(at2);
+    model1.extend(model2);
+    paper1.extend(paper2);
+    result.tight_ = true;
+    result.tightMirrored_ = (!a.tight_ || a.tightMirrored_) && (!b.tight_ || b.tightMirrored_);
+    result.tightBox_ = at1;
+    result.modelAround_ = model1;
+    result.paperAround_ = paper1;
+    return result;
 }
 
 Box2 EntityExtent::paperBox(double scale) const
@@ -401,10 +440,14 @@ Box2 EntityExtent::paperBox(double scale) const
         return Box2();
     if (tight_ && (scale >= 0.0 || tightMirrored_)) {
         const double m = std::fabs(scale);
-        return Box2(at_.x() * scale + modelAround_.minX() * m + paperAround_.minX(),
-                    at_.x() * scale + modelAround_.maxX() * m + paperAround_.maxX(),
-                    at_.y() * scale + modelAround_.minY() * m + paperAround_.minY(),
-                    at_.y() * scale + modelAround_.maxY() * m + paperAround_.maxY());
+        const double x1 = tightBox_.minX() * scale;
+        const double x2 = tightBox_.maxX() * scale;
+        const double y1 = tightBox_.minY() * scale;
+        const double y2 = tightBox_.maxY() * scale;
+        return Box2(std::min(x1, x2) + modelAround_.minX() * m + paperAround_.minX(),
+                    std::max(x1, x2) + modelAround_.maxX() * m + paperAround_.maxX(),
+                    std::min(y1, y2) + modelAround_.minY() * m + paperAround_.minY(),
+                    std::max(y1, y2) + modelAround_.maxY() * m + paperAround_.maxY());
     }
     const double x1 = box_.minX() * scale;
     const double x2 = box_.maxX() * scale;

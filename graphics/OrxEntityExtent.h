@@ -28,6 +28,9 @@ public:
     static EntityExtent tight(const Box2 &box, double paperReach, const Point2F &at,
                               const Box2 &modelAround, const Box2 &paperAround, bool alsoMirrored = true);
     static EntityExtent unknown() { return EntityExtent(); }
+    // One extent that covers both, keeping the tight bounds as far as a
+    // single box allows. Both must be known.
+    static EntityExtent merged(const EntityExtent &a, const EntityExtent &b);
     // The extent of the entity as it is now.
     static EntityExtent of(const Entity &entity);
 
@@ -48,7 +51,7 @@ private:
     bool known_ = false;
     bool tight_ = false;
     bool tightMirrored_ = true;   // the tight bound holds on mirrored views too
-    Point2F at_;
+    Box2 tightBox_;   // model
     Box2 modelAround_;
     Box2 paperAround_;
 };

@@ -330,6 +330,20 @@ TEST_F(IncrementalRender, ChangesFarApartRenderEachPart)
     expectAsFullRender(far);
 }
 
+TEST_F(IncrementalRender, ManyChangesMergedKeepALabelAStrip)
+{
+    // More changes than are kept apart, a long label among them: merged,
+    // the label still counts as the strip it paints.
+    const QPoint far(150, 150);
+    plant(far);
+    for (int i = 0; i < 12; ++i)
+        pack_.add(line(20 + i * 4, 150, 24 + i * 4, 160, Color(Color::blue), 0.5));
+    pack_.add(turned(QStringLiteral("A label as long as the view is wide"), 20, 170, 0, 0, 0.0));
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender(far);
+}
+
 TEST_F(IncrementalRender, FallsBackToAWholeRender)
 {
     // An entity whose extent is not known.
