@@ -12,9 +12,12 @@ class Entity;
 // size) are already in the box; parts of a printed size (line widths, texts
 // and symbols in paper millimetres) are in the reach.
 //
-// Known for the entity classes of this library; unknown for any other class
-// and where an entity's drawing has no bound worked out here (paragraph
-// texts in reversed corners): such an entity may paint anywhere.
+// Texts also carry a tight bound, the turned rectangle they lay out in,
+// which paperBox gives where it holds: a long label then repaints a strip,
+// not a square of its length.
+//
+// Known for the entity classes of this library; unknown for any other
+// class: such an entity may paint anywhere.
 class EntityExtent
 {
 public:
