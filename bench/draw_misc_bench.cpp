@@ -8,10 +8,8 @@
 // - BM_Move<command>: a cursor move with the preview on the overlay. It
 //   should cost the same at every drawing size.
 // - BM_ClickSmallSheet: a paper frame at the scale 1:1, which covers a few
-//   lines only. Its click costs as much as the one of a frame covering the
-//   whole drawing: the frame's long label counts as a square of its length
-//   around its anchor, larger than this view, so each frame placed renders
-//   the whole view anew.
+//   lines only: its click repaints the frame and the strip of its long
+//   label, not the whole view.
 
 #include "KcLogger.h"
 #include "OrxActiveFile.h"

@@ -127,14 +127,11 @@ void EntityColStatic::noteChange(const EntityExtent &extent)
     }
     std::vector<EntityExtent> &extents = changes_.extents;
     if (int(extents.size()) >= maxChanges) {
-        Box2 box;
-        double reach = 0.0;
-        for (const EntityExtent &e : extents) {
-            box.extend(e.box());
-            reach = std::max(reach, e.paperReach());
-        }
+        EntityExtent all = extents.front();
+        for (size_t i = 1; i < extents.size(); ++i)
+            all = EntityExtent::merged(all, extents[i]);
         extents.clear();
-        extents.push_back(EntityExtent(box, reach));
+        extents.push_back(all);
     }
     extents.push_back(extent);
 }

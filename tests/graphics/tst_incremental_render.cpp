@@ -1,11 +1,15 @@
 #include "OrxDisplay.h"
 #include "OrxDisplayBmp.h"
+#include "OrxEntity2Text.h"
 #include "OrxEntityBox.h"
 #include "OrxEntityExtent.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxEntityPoint.h"
 #include "OrxEntityText.h"
+#include "OrxPgraph.h"
+#include "OrxPgraphCol.h"
+#include "OrxPgraphItem.h"
 #include "OrxStyle.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,45 @@ EntityLine *dashed(double x0, double y0, double x1, double y1)
 EntityText *text(const QString &s, double x, double y)
 {
     return new EntityText(s, Point2F(x, y), 0, 0, Angle(), Vector2F(), nullptr);
+}
+
+EntityText *turned(const QString &s, double x, double y, int alignH, int alignV, double degrees,
+                   const Vector2F &offsetMm = Vector2F())
+{
+    return new EntityText(s, Point2F(x, y), alignH, alignV, Angle::fromDegrees(degrees), offsetMm, nullptr);
+}
+
+// A text whose height is model units.
+EntityText *metricText(const QString &s, double x, double y, double height, double degrees)
+{
+    auto *style = new Style(QByteArray());
+    style->features_.add(new SfeatText(Color(Color::blue), height, 0));
+    return new EntityText(s, Point2F(x, y), 1, 1, style, true, Angle::fromDegrees(degrees), Vector2F(), nullptr,
+                          true);
+}
+
+// Paragraphs of form "run|run/next paragraph" in a box; sizes in millimetres,
+// or model units when metric.
+Entity2Text *paragraphs(const QString &form, const Point2F &c1, const Point2F &c2, int alignH, bool metric,
+                        double size)
+{
+    auto *col = new PgraphCol;
+    for (const QString &p : form.split(QLatin1Char('/'))) {
+        auto *paragraph = new Pgraph;
+        for (const QString &run : p.split(QLatin1Char('|'))) {
+            auto *item = new PgraphItemText(run);
+            item->size_ = size;
+            paragraph->add(item);
+        }
+        col->add(paragraph);
+    }
+    return new Entity2Text(col, c1, c2, alignH, 0, nullptr, false, nullptr, metric);
+}
+
+// What a reference line shows: a centred label, long, across a thin line.
+EntityText *referenceLabel(double x, double y)
+{
+    return turned(QStringLiteral("  1234[/,-/] - update: 17"), x, y, 1, 1, 0.0);
 }
 
 EntityPoint *marker(double x, double y, double sizeMm)
@@ -202,7 +245,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Partly off the image: the left and the top edge.
         AddCase{"AcrossLeftEdge", [] { return line(-50, 150, 30, 160, Color(Color::blue), 1.0); }, QPoint(290, 190)},
         AddCase{"AcrossTopRight", [] { return line(270, 190, 350, 260, Color(Color::blue), 2.0); }, QPoint(5, 190)},
-        AddCase{"MarkerOnCorner", [] { return marker(300, 0, 5.0); }, QPoint(5, 5)}),
+        AddCase{"MarkerOnCorner", [] { return marker(300, 0, 5.0); }, QPoint(5, 5)},
+        // Texts: a long label is a strip, not a square of its length.
+        AddCase{"LongLabel", [] { return turned(QStringLiteral("A label as long as the view"), 10, 150, 0, 0, 0.0); },
+                QPoint(150, 20)},
+        AddCase{"ReferenceLabel", [] { return referenceLabel(150, 60); }, QPoint(150, 190)},
+        AddCase{"TextAt30", [] { return turned(QStringLiteral("Turned"), 60, 60, 0, 0, 30.0); }, QPoint(290, 190)},
+        AddCase{"TextAt90Right", [] { return turned(QStringLiteral("Up"), 250, 60, 2, 2, 90.0); }, QPoint(10, 190)},
+        AddCase{"TextAt200Offset",
+                [] { return turned(QStringLiteral("Back"), 200, 150, 1, 0, 200.0, Vector2F(4, -3)); }, QPoint(10, 10)},
+        AddCase{"MetricTextAt45", [] { return metricText(QStringLiteral("Model"), 80, 140, 12.0, 45.0); },
+                QPoint(290, 10)},
+        AddCase{"Paragraphs",
+                [] {
+                    return paragraphs(QStringLiteral("Two words|wrap/more"), Point2F(20, 40), Point2F(90, 90), 0,
+                                      false, 1.5);
+                },
+                QPoint(290, 190)},
+        AddCase{"ParagraphsMetricRight",
+                [] {
+                    return paragraphs(QStringLiteral("Right words/in model"), Point2F(200, 20), Point2F(260, 80), 2,
+                                      true, 5.0);
+                },
+                QPoint(10, 190)}),
     [](const ::testing::TestParamInfo<AddCase> &info) { return info.param.name; });
 
 TEST_F(IncrementalRender, DeletedEntityLeavesBackground)
@@ -260,6 +325,20 @@ TEST_F(IncrementalRender, ChangesFarApartRenderEachPart)
     plant(far);
     pack_.add(line(10, 10, 30, 20, Color(Color::blue), 1.0));
     pack_.add(line(270, 180, 290, 190, Color(Color::blue), 1.0));
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender(far);
+}
+
+TEST_F(IncrementalRender, ManyChangesMergedKeepALabelAStrip)
+{
+    // More changes than are kept apart, a long label among them: merged,
+    // the label still counts as the strip it paints.
+    const QPoint far(150, 150);
+    plant(far);
+    for (int i = 0; i < 12; ++i)
+        pack_.add(line(20 + i * 4, 150, 24 + i * 4, 160, Color(Color::blue), 0.5));
+    pack_.add(turned(QStringLiteral("A label as long as the view is wide"), 20, 170, 0, 0, 0.0));
     pack_.refreshChanged();
     expectRenderedInPart();
     expectAsFullRender(far);
@@ -359,6 +438,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        return new EntityText(QStringLiteral("Turned"), Point2F(150, 100), 2, 2, Angle::fromDegrees(135),
                                              Vector2F(3, -2), nullptr);
+                   }},
+        ExtentCase{"TextAt60Bottom", [] { return turned(QStringLiteral("gjpqy"), 150, 100, 0, 2, 60.0); }},
+        ExtentCase{"TextAt270Centre",
+                   [] { return turned(QStringLiteral("Wide WWW"), 150, 100, 1, 1, 270.0, Vector2F(-2, 2)); }},
+        ExtentCase{"ReferenceLabel", [] { return referenceLabel(150, 100); }},
+        ExtentCase{"MetricText", [] { return metricText(QStringLiteral("Metric"), 150, 100, 10.0, 20.0); }},
+        ExtentCase{"Paragraphs",
+                   [] {
+                       return paragraphs(QStringLiteral("Several words that wrap|again/next one"), Point2F(130, 80),
+                                         Point2F(170, 120), 0, false, 2.0);
+                   }},
+        ExtentCase{"ParagraphsRightMetric",
+                   [] {
+                       return paragraphs(QStringLiteral("Right aligned|words"), Point2F(130, 80), Point2F(170, 120), 2,
+                                         true, 6.0);
                    }},
         ExtentCase{"Marker", [] { return marker(150, 100, 6.0); }},
         ExtentCase{"Area", [] { return triangle(140, 90, 20); }},
