@@ -4,7 +4,11 @@ namespace Orx {
 
 ReadStatus GLoadSave::load(QString &text)
 {
-    return readTextFile(path_, text);
+    QByteArray bytes;
+    const ReadStatus status = loadUtf8(bytes);
+    if (status == ReadStatus::Read)
+        text = QString::fromUtf8(bytes);
+    return status;
 }
 
 ReadStatus GLoadSave::loadUtf8(QByteArray &bytes)

@@ -15,12 +15,13 @@ public:
 
     QString path() const { return path_; }
 
-    // Replaces `text` with the file's content (UTF-8 up to the first NUL
-    // byte) when the result is ReadStatus::Read; otherwise leaves it alone.
-    virtual ReadStatus load(QString &text);
-    // The same content undecoded, for readers that decode only what they
-    // keep (a large drawing is never held as UTF-16 text).
+    // Replaces `bytes` with the file's content up to its first NUL byte
+    // when the result is ReadStatus::Read; otherwise leaves it alone. Readers
+    // decode only what they keep, so a large drawing is never held as
+    // UTF-16 text. Other sources override this.
     virtual ReadStatus loadUtf8(QByteArray &bytes);
+    // The same content decoded from UTF-8.
+    ReadStatus load(QString &text);
 
 protected:
     QString path_;

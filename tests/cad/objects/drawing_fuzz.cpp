@@ -28,15 +28,15 @@ public:
 class TextSource : public Orx::GLoadSave
 {
 public:
-    explicit TextSource(const QString &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
-    Orx::ReadStatus load(QString &text) override
+    explicit TextSource(const QByteArray &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
+    Orx::ReadStatus loadUtf8(QByteArray &bytes) override
     {
-        text = text_;
+        bytes = text_;
         return Orx::ReadStatus::Read;
     }
 
 private:
-    QString text_;
+    QByteArray text_;
 };
 
 void check(bool condition)
@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The reader's own decoding: UTF-8 up to the first NUL byte.
+    // What the file reader hands on: the bytes up to the first NUL byte.
     const char *bytes = reinterpret_cast<const char *>(data);
     const void *nul = std::memchr(bytes, '\0', size);
-    const QString text = QString::fromUtf8(bytes, int(nul ? static_cast<const char *>(nul) - bytes : size));
+    const QByteArray text(bytes, int(nul ? static_cast<const char *>(nul) - bytes : size));
     QString saved;
     int count = 0;
     {
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         saved = file.drawingText();
         count = file.objects_.count();
     }
-    Orx::GFileObjects again(QStringLiteral("fuzz.zrd"), new TextSource(saved));
+    Orx::GFileObjects again(QStringLiteral("fuzz.zrd"), new TextSource(saved.toUtf8()));
     again.load();
     check(again.objects_.count() == count);
     check(again.drawingText() == saved);
