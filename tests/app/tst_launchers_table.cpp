@@ -9,6 +9,7 @@
 #include "OrxCmd_view_fit.h"
 #include "OrxCmd_void.h"
 #include "OrxStartup.h"
+#include "LauncherFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +17,9 @@ using namespace Orx;
 
 namespace {
 
-class LauncherTable : public ::testing::Test
+class LauncherTable : public LauncherFixture
 {
-protected:
-    void SetUp() override
-    {
-        KcCmdEngine::instance()->resetForTesting();
-        CmdQueue::registerCommands();
-        Startup::registerCommands();
-        cmdQueue->push(new Cmd_void, false);
-    }
-    void TearDown() override
-    {
-        cmdQueue->push(new Cmd_void, false);
-        KcCmdEngine::instance()->resetForTesting();
-    }
 };
-
-template <typename C>
-bool isA(Cmd *cmd)
-{
-    return dynamic_cast<C *>(cmd) != nullptr;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "OrxCmd_object_trimtoother.h"
 #include "OrxCmd_void.h"
 #include "OrxStartup.h"
+#include "LauncherFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,8 @@ using namespace Orx;
 
 namespace {
 
-class LineEditLaunchers : public ::testing::Test
+class LineEditLaunchers : public LauncherFixture
 {
-protected:
-    void SetUp() override
-    {
-        KcCmdEngine::instance()->resetForTesting();
-        CmdQueue::registerCommands();
-        Startup::registerCommands();
-        cmdQueue->push(new Cmd_void, false);
-    }
-    void TearDown() override
-    {
-        cmdQueue->push(new Cmd_void, false);
-        KcCmdEngine::instance()->resetForTesting();
-    }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "OrxCmd_transform_image.h"
 #include "OrxCmd_void.h"
 #include "OrxStartup.h"
+#include "LauncherFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +18,9 @@ using namespace Orx;
 
 namespace {
 
-class TextImageLaunchers : public ::testing::Test
+class TextImageLaunchers : public LauncherFixture
 {
-protected:
-    void SetUp() override
-    {
-        KcCmdEngine::instance()->resetForTesting();
-        CmdQueue::registerCommands();
-        Startup::registerCommands();
-        cmdQueue->push(new Cmd_void, false);
-    }
-    void TearDown() override
-    {
-        cmdQueue->push(new Cmd_void, false);
-        KcCmdEngine::instance()->resetForTesting();
-    }
 };
-
-template <typename C>
-bool isA(Cmd *cmd)
-{
-    return dynamic_cast<C *>(cmd) != nullptr;
-}
 
 } // namespace
 
