@@ -28,6 +28,16 @@ int gridCellIndex(double v, int level)
     return static_cast<int>(c);
 }
 
+int gridReachClass(double reach)
+{
+    return reach > 0.0 ? std::max(exponentCovering(reach), gridMinReachClass) : gridZeroReachClass;
+}
+
+double gridClassReach(int reachClass)
+{
+    return reachClass == gridZeroReachClass ? 0.0 : std::ldexp(1.0, reachClass);
+}
+
 quint64 gridCellKey(int ix, int iy)
 {
     return (static_cast<quint64>(static_cast<unsigned int>(ix)) << 32) | static_cast<unsigned int>(iy);

@@ -16,6 +16,17 @@ constexpr int gridMaxLevel = 60;
 // walks the few members of a level anyway.
 constexpr int gridMinRebuild = 256;
 
+// Reaches in paper metres are grouped in classes, powers of two from
+// 2^gridMinReachClass to 2^gridMaxReachClass; reach 0 has a class of its
+// own below them. A larger reach has no class.
+constexpr int gridMinReachClass = -40;
+constexpr int gridMaxReachClass = 40;
+constexpr int gridZeroReachClass = gridMinReachClass - 1;
+// The class whose reach covers reach (>= 0, at most 2^gridMaxReachClass).
+int gridReachClass(double reach);
+// The largest reach of the class.
+double gridClassReach(int reachClass);
+
 // The cell of coordinate v at level l, clamped to the int range.
 int gridCellIndex(double v, int level);
 // One key for the cell (ix, iy).

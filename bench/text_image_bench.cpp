@@ -26,6 +26,7 @@
 #include "OrxCmd_void.h"
 #include "OrxDrawingView.h"
 #include "OrxGFileObjects.h"
+#include "OrxObPoint.h"
 #include "OrxGObjectPool.h"
 #include "OrxRefColSelection.h"
 #include "OrxUpdateLock.h"
@@ -115,6 +116,8 @@ public:
             point(300, 250);
             break;
         case Transform:
+            imageAt_[0] = image_->points_.at(0)->xy();
+            imageAt_[1] = image_->points_.at(1)->xy();
             point(-150, -175);
             point(-200, -200);
             point(-200 + i % 3, -200);
@@ -137,12 +140,19 @@ public:
         }
     }
 
-    // The built object goes, so the drawing keeps its size.
+    // The built object goes, so the drawing keeps its size; a transformed
+    // image goes back where it was, so that every click picks it.
     void undo(Command command)
     {
-        if (command == Transform || command == Properties)
+        if (command == Properties)
             return;
         UpdateLock lock;
+        if (command == Transform) {
+            for (int i = 0; i < 2; ++i)
+                image_->points_.at(i)->move(imageAt_[i] - image_->points_.at(i)->xy());
+            image_->modifiedSet();
+            return;
+        }
         delete file_->objects_.last();
     }
 
@@ -150,6 +160,7 @@ public:
     WidgetFile *view_ = nullptr;
     Cmd *cmd_ = nullptr;
     CadObject_image *image_ = nullptr;
+    QPointF imageAt_[2];
 };
 
 void BM_CompletingClick(benchmark::State &state, Command command)

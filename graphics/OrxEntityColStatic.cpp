@@ -44,6 +44,7 @@ void EntityColStatic::clear()
 {
     if (tracking_) {
         index_.clear();
+        tight_.clear();
         pending_.clear();
         changes_.all = true;
         changes_.extents.clear();
@@ -56,10 +57,11 @@ void EntityColStatic::startTracking()
 {
     tracking_ = true;
     index_.clear();
+    tight_.clear();
     pending_.clear();
     nextSeq_ = 0;
     for (Entity *entity : *this)
-        index_.insert(entity, EntityExtent::of(*entity), nextSeq_++);
+        index(entity, EntityExtent::of(*entity), nextSeq_++);
     changes_.all = true;
     changes_.extents.clear();
     knownVersion_ = version();
@@ -90,7 +92,7 @@ void EntityColStatic::measurePending()
     for (const auto &item : pending_) {
         auto *entity = const_cast<Entity *>(item.first);
         const EntityExtent extent = EntityExtent::of(*entity);
-        index_.insert(entity, extent, item.second);
+        index(entity, extent, item.second);
         noteChange(extent);
     }
     pending_.clear();
@@ -100,20 +102,39 @@ void EntityColStatic::forget(Entity *entity)
 {
     EntityExtent indexed;
     if (index_.remove(entity, &indexed)) {
+        const auto tight = tight_.find(entity);
+        if (tight != tight_.end())
+            indexed = tight->second;
         noteChange(indexed);
         // Changed since it was indexed? An entity being destroyed measures
         // as unknown: its indexed extent is all there is then.
         if (indexed.isKnown()) {
             const EntityExtent now = EntityExtent::of(*entity);
-            if (now.isKnown() && (now.box() != indexed.box() || now.paperReach() != indexed.paperReach()))
+            // A tight extent is on record as measured; the index keeps the
+            // others' box and reach only, rounded outwards.
+            const bool same = tight != tight_.end()
+                ? now == indexed
+                : now.box() == indexed.box() && now.paperReach() == indexed.paperReach();
+            if (now.isKnown() && !same)
                 noteChange(now);
         }
+        if (tight != tight_.end())
+            tight_.erase(tight);
         return;
     }
     if (pending_.erase(entity)) {
         // Not measured yet, but a full render may have shown it meanwhile.
         noteChange(EntityExtent::of(*entity));
     }
+}
+
+void EntityColStatic::index(Entity *entity, const EntityExtent &extent, quint64 seq)
+{
+    index_.insert(entity, extent, seq);
+    if (extent.isTight())
+        tight_[entity] = extent;
+    else
+        tight_.erase(entity);
 }
 
 void EntityColStatic::noteChange(const EntityExtent &extent)

@@ -57,8 +57,13 @@ private:
     void measurePending();
     void forget(Entity *entity);
     void noteChange(const EntityExtent &extent);
+    void index(Entity *entity, const EntityExtent &extent, quint64 seq);
 
     EntityIndex index_;
+    // The extents of the entities indexed with a bound tighter than their box
+    // and reach (texts): the index keeps only those two, and a removed text
+    // would repaint a square as wide as the text is long.
+    std::unordered_map<const Entity *, EntityExtent> tight_;
     // Added since the changes were last taken, not yet measured, by seq.
     std::unordered_map<const Entity *, quint64> pending_;
     Changes changes_;

@@ -434,6 +434,16 @@ EntityExtent EntityExtent::merged(const EntityExtent &a, const EntityExtent &b)
     return result;
 }
 
+bool EntityExtent::operator==(const EntityExtent &other) const
+{
+    if (known_ != other.known_ || box_ != other.box_ || paperReach_ != other.paperReach_
+        || tight_ != other.tight_)
+        return false;
+    return !tight_
+        || (tightMirrored_ == other.tightMirrored_ && tightBox_ == other.tightBox_
+            && modelAround_ == other.modelAround_ && paperAround_ == other.paperAround_);
+}
+
 Box2 EntityExtent::paperBox(double scale) const
 {
     if (box_.isEmpty())

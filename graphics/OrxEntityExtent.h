@@ -38,6 +38,10 @@ public:
     static EntityExtent of(const Entity &entity);
 
     bool isKnown() const { return known_; }
+    // Has a bound tighter than its box and reach.
+    bool isTight() const { return tight_; }
+    bool operator==(const EntityExtent &other) const;
+    bool operator!=(const EntityExtent &other) const { return !(*this == other); }
     // Known to paint nothing at all.
     bool isNothing() const { return known_ && box_.isEmpty(); }
 

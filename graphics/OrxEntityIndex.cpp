@@ -17,18 +17,6 @@ constexpr int minRebuild = gridMinRebuild;
 constexpr double entriesPerCell = 8.0;
 constexpr int minLevel = gridMinLevel;
 constexpr int maxLevel = gridMaxLevel;
-// Reach classes are powers of two of paper metres; a reach beyond the
-// largest is treated as unknown.
-constexpr int minClass = -40;
-constexpr int maxClass = 40;
-constexpr int zeroClass = minClass - 1;
-
-
-double classReach(int group)
-{
-    return group == zeroClass ? 0.0 : std::ldexp(1.0, group);
-}
-
 
 float roundedDown(double v)
 {
@@ -167,12 +155,12 @@ void EntityIndex::place(Entry &entry)
     const Box2 &box = extent.box();
     const double size = std::max(box.width(), box.height());
     const double reach = extent.paperReach();
-    if (!extent.isKnown() || !(size <= std::ldexp(1.0, maxLevel)) || !(reach <= classReach(maxClass))) {
+    if (!extent.isKnown() || !(size <= std::ldexp(1.0, maxLevel)) || !(reach <= gridClassReach(gridMaxReachClass))) {
         entry.unknown = true;
         unknown_[entry.seq] = &entry;
         return;
     }
-    entry.group = static_cast<qint8>(reach > 0 ? std::max(exponentCovering(reach), minClass) : zeroClass);
+    entry.group = static_cast<qint8>(gridReachClass(reach));
     entry.level = static_cast<qint8>(levelFor(box));
     Level &level = groups_[entry.group][entry.level];
     entry.slot = static_cast<int>(level.members.size());
@@ -272,7 +260,7 @@ std::vector<Entity *> EntityIndex::meeting(const Box2 &paperBox, double scale) c
     auto take = [&](const Entry *entry) { found.push_back(entry); };
     const bool usable = !paperBox.isEmpty() && scale != 0.0 && std::isfinite(scale);
     for (const auto &item : groups_) {
-        const double reach = classReach(item.first);
+        const double reach = gridClassReach(item.first);
         // The model box from which an entry of this group can reach the
         // paper box.
         const double ax = (paperBox.minX() - reach) / scale, bx = (paperBox.maxX() + reach) / scale;

@@ -85,7 +85,8 @@ QList<ObjectDisplable *> CmdCad::objectsUnder(const QPointF &point, Display *vie
     QVector<Ref *> refs;
     if (SpatialIndex *index = SpatialIndex::of(scene)) {
         const double r = std::isfinite(reach) ? reach : std::numeric_limits<double>::infinity();
-        refs = index->refsToHitTest(Box2(point.x() - r, point.x() + r, point.y() - r, point.y() + r));
+        refs = index->refsToHitTest(Box2(point.x() - r, point.x() + r, point.y() - r, point.y() + r),
+                                    canvas.scale());
     } else {
         for (Ref *ref : scene->refs())
             refs.append(ref);

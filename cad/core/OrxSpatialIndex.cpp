@@ -3,6 +3,7 @@
 #include "OrxGridCells.h"
 
 #include "OrxCmdCad.h"
+#include "OrxEntityExtent.h"
 #include "OrxEntityImage.h"
 #include "OrxEntityLinear.h"
 #include "OrxGFile.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace Orx {
 
@@ -91,26 +93,25 @@ void SpatialIndex::refRegenerated(Ref *ref)
         return;
     }
     Entry &entry = it->second;
-    const Box2 old = entry.box;
-    const bool oldScale = entry.scaleDependent;
+    const Entry old = entry;
     measure(entry);
-    if (entry.box == old && entry.scaleDependent == oldScale)
+    if (entry.box == old.box && entry.reach == old.reach && entry.reachUnknown == old.reachUnknown)
         return;
-    // Measured anew above; place() goes by the new values.
-    const Box2 fresh = entry.box;
-    const bool freshScale = entry.scaleDependent;
-    entry.box = old;
-    entry.scaleDependent = oldScale;
+    // Measured anew above; unplace() goes by the values it was placed with.
+    const Entry fresh = entry;
+    entry = old;
     unplace(entry);
-    entry.box = fresh;
-    entry.scaleDependent = freshScale;
+    entry.box = fresh.box;
+    entry.reach = fresh.reach;
+    entry.reachUnknown = fresh.reachUnknown;
     place(entry);
 }
 
 void SpatialIndex::measure(Entry &entry) const
 {
     Box2 box;
-    bool scaleDependent = false;
+    double reach = 0.0;
+    bool reachUnknown = false;
     if (const auto *object = dynamic_cast<const ObjectDisplable *>(entry.ref->object())) {
         box.extend(object->bound());
         // Vertices by their drawing positions: what snapping looks at.
@@ -131,11 +132,23 @@ void SpatialIndex::measure(Entry &entry) const
         }
         if (isFinite(entity->bound_))
             box.extend(entity->bound_);
-        if (!dynamic_cast<const EntityImage *>(entity))
-            scaleDependent = true;
+        if (dynamic_cast<const EntityImage *>(entity))
+            continue;
+        const EntityExtent extent = EntityExtent::of(*entity);
+        if (!extent.isKnown()) {
+            reachUnknown = true;
+        } else if (!extent.isNothing()) {
+            box.extend(extent.box());
+            reach = std::max(reach, extent.paperReach());
+        }
+    }
+    if (!(reach <= gridClassReach(gridMaxReachClass))) {
+        reachUnknown = true;
+        reach = 0.0;
     }
     entry.box = box;
-    entry.scaleDependent = scaleDependent;
+    entry.reach = reach;
+    entry.reachUnknown = reachUnknown;
 }
 
 int SpatialIndex::levelFor(const Box2 &box) const
@@ -147,8 +160,8 @@ int SpatialIndex::levelFor(const Box2 &box) const
 
 void SpatialIndex::place(Entry &entry)
 {
-    if (entry.scaleDependent)
-        scaleDependent_[entry.seq] = &entry;
+    if (entry.reachUnknown)
+        reachUnknown_[entry.seq] = &entry;
     const double size = std::max(entry.box.width(), entry.box.height());
     if (!isFinite(entry.box) || !(size <= std::ldexp(1.0, maxLevel))) {
         unbounded_[entry.seq] = &entry;
@@ -156,8 +169,9 @@ void SpatialIndex::place(Entry &entry)
         return;
     }
     extent_.extend(entry.box);
+    entry.group = gridReachClass(entry.reach);
     entry.level = levelFor(entry.box);
-    Level &level = levels_[entry.level];
+    Level &level = groups_[entry.group][entry.level];
     entry.slot = static_cast<int>(level.members.size());
     level.members.push_back(&entry);
     const int x0 = gridCellIndex(entry.box.minX(), entry.level), x1 = gridCellIndex(entry.box.maxX(), entry.level);
@@ -174,13 +188,14 @@ void SpatialIndex::place(Entry &entry)
 
 void SpatialIndex::unplace(Entry &entry)
 {
-    if (entry.scaleDependent)
-        scaleDependent_.erase(entry.seq);
+    if (entry.reachUnknown)
+        reachUnknown_.erase(entry.seq);
     if (entry.slot < 0) {
         unbounded_.erase(entry.seq);
         return;
     }
-    Level &level = levels_[entry.level];
+    Group &group = groups_[entry.group];
+    Level &level = group[entry.level];
     Entry *last = level.members.back();
     level.members[entry.slot] = last;
     last->slot = entry.slot;
@@ -202,8 +217,11 @@ void SpatialIndex::unplace(Entry &entry)
                 level.cells.erase(cell);
         }
     }
-    if (level.members.empty())
-        levels_.erase(entry.level);
+    if (level.members.empty()) {
+        group.erase(entry.level);
+        if (group.empty())
+            groups_.erase(entry.group);
+    }
     entry.slot = -1;
     --placed_;
 }
@@ -220,43 +238,43 @@ void SpatialIndex::chooseFloor()
     std::vector<double> ys;
     xs.reserve(placed_);
     ys.reserve(placed_);
-    for (const auto &level : levels_) {
-        for (const Entry *entry : level.second.members) {
-            xs.push_back(entry->box.center().x());
-            ys.push_back(entry->box.center().y());
-        }
+    std::vector<Entry *> all;
+    all.reserve(placed_);
+    for (const auto &group : groups_) {
+        for (const auto &level : group.second)
+            all.insert(all.end(), level.second.members.begin(), level.second.members.end());
+    }
+    for (const Entry *entry : all) {
+        xs.push_back(entry->box.center().x());
+        ys.push_back(entry->box.center().y());
     }
     // A few objects share a cell: a cell of its own for each would weigh
     // more than the entry itself.
     const int floor = gridFloorLevel(xs, ys, entriesPerCell, minLevel, maxLevel);
 
-    std::vector<Entry *> all;
-    all.reserve(placed_);
-    for (const auto &level : levels_)
-        all.insert(all.end(), level.second.members.begin(), level.second.members.end());
-    levels_.clear();
+    groups_.clear();
     extent_ = Box2();
     floor_ = floor;
     placed_ = 0;
     placedAtBuild_ = static_cast<int>(all.size());
     for (Entry *entry : all) {
-        if (entry->scaleDependent)
-            scaleDependent_.erase(entry->seq);
+        if (entry->reachUnknown)
+            reachUnknown_.erase(entry->seq);
         place(*entry);
     }
 }
 
 QVector<Ref *> SpatialIndex::refsMeeting(const Box2 &box) const
 {
-    return query(box, false);
+    return query(box, false, 0.0);
 }
 
-QVector<Ref *> SpatialIndex::refsToHitTest(const Box2 &box) const
+QVector<Ref *> SpatialIndex::refsToHitTest(const Box2 &box, double scale) const
 {
-    return query(box, true);
+    return query(box, true, scale);
 }
 
-QVector<Ref *> SpatialIndex::query(const Box2 &box, bool withScaleDependent) const
+QVector<Ref *> SpatialIndex::query(const Box2 &box, bool hitTest, double scale) const
 {
     ++stamp_;
     std::vector<const Entry *> found;
@@ -266,35 +284,56 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool withScaleDependent) con
             found.push_back(entry);
         }
     };
-    for (const auto &item : levels_) {
-        const int l = item.first;
-        const Level &level = item.second;
-        const int x0 = gridCellIndex(box.minX(), l), x1 = gridCellIndex(box.maxX(), l);
-        const int y0 = gridCellIndex(box.minY(), l), y1 = gridCellIndex(box.maxY(), l);
-        const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
-        if (!(cells <= double(level.members.size()))) {
-            for (const Entry *entry : level.members) {
-                if (entry->box.intersects(box))
+    // Model units per paper metre; infinite when the scale says nothing.
+    const double perMetre = std::isfinite(scale) && scale != 0.0 ? 1.0 / std::fabs(scale)
+                                                                  : std::numeric_limits<double>::infinity();
+    for (const auto &groupItem : groups_) {
+        const double groupReach = hitTest ? gridClassReach(groupItem.first) : 0.0;
+        const double grow = groupReach > 0.0 ? groupReach * perMetre : 0.0;
+        const bool everything = !std::isfinite(grow);
+        const Box2 around(box.minX() - grow, box.maxX() + grow, box.minY() - grow, box.maxY() + grow);
+        auto meets = [&](const Entry *entry) {
+            if (!hitTest || entry->reach == 0.0)
+                return entry->box.intersects(box);
+            const double r = entry->reach * perMetre;
+            const Box2 &b = entry->box;
+            return Box2(b.minX() - r, b.maxX() + r, b.minY() - r, b.maxY() + r).intersects(box);
+        };
+        for (const auto &item : groupItem.second) {
+            const int l = item.first;
+            const Level &level = item.second;
+            if (everything) {
+                for (const Entry *entry : level.members)
                     take(entry);
+                continue;
             }
-            continue;
-        }
-        for (long long x = x0; x <= x1; ++x) {
-            for (long long y = y0; y <= y1; ++y) {
-                const auto cell = level.cells.find(gridCellKey(static_cast<int>(x), static_cast<int>(y)));
-                if (cell == level.cells.end())
-                    continue;
-                for (const Entry *entry : cell->second) {
-                    if (entry->stamp != stamp_ && entry->box.intersects(box))
+            const int x0 = gridCellIndex(around.minX(), l), x1 = gridCellIndex(around.maxX(), l);
+            const int y0 = gridCellIndex(around.minY(), l), y1 = gridCellIndex(around.maxY(), l);
+            const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
+            if (!(cells <= double(level.members.size()))) {
+                for (const Entry *entry : level.members) {
+                    if (meets(entry))
                         take(entry);
+                }
+                continue;
+            }
+            for (long long x = x0; x <= x1; ++x) {
+                for (long long y = y0; y <= y1; ++y) {
+                    const auto cell = level.cells.find(gridCellKey(static_cast<int>(x), static_cast<int>(y)));
+                    if (cell == level.cells.end())
+                        continue;
+                    for (const Entry *entry : cell->second) {
+                        if (entry->stamp != stamp_ && meets(entry))
+                            take(entry);
+                    }
                 }
             }
         }
     }
     for (const auto &item : unbounded_)
         take(item.second);
-    if (withScaleDependent) {
-        for (const auto &item : scaleDependent_)
+    if (hitTest) {
+        for (const auto &item : reachUnknown_)
             take(item.second);
     }
     std::sort(found.begin(), found.end(), [](const Entry *a, const Entry *b) { return a->seq < b->seq; });

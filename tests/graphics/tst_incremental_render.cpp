@@ -287,6 +287,23 @@ TEST_F(IncrementalRender, DeletedEntityLeavesBackground)
     expectAsFullRender(far);
 }
 
+TEST_F(IncrementalRender, DeletedLabelRepaintsItsStripOnly)
+{
+    // The index keeps a box and a reach: by those alone the label would be
+    // a square as wide as it is long, the whole view here.
+    auto *gone = turned(QStringLiteral("A label as long as the view"), 10, 100, 0, 0, 0.0);
+    pack_.add(gone);
+    pack_.refreshChanged();
+    parts_ = view_->bitmap_->partRenderCount();
+
+    const QPoint far(150, 20);
+    plant(far);
+    delete gone;
+    pack_.refreshChanged();
+    expectRenderedInPart();
+    expectAsFullRender(far);
+}
+
 TEST_F(IncrementalRender, MovedEntityLeavesItsOldPlace)
 {
     auto *moving = line(40, 45, 80, 45, Color(Color::blue), 2.0);

@@ -1,10 +1,12 @@
 #include "core_support.h"
 
+#include "OrxEntityExtent.h"
 #include "OrxEntityText.h"
 #include "OrxRef.h"
 #include "OrxSpatialIndex.h"
 #include "OrxUpdateLock.h"
 
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -21,9 +23,10 @@ class TextObject : public GObject
 public:
     void display(EntityList &list, Scene *) const override
     {
-        list.add(new EntityText(QStringLiteral("label"), Point2F(at), 0, 0, Angle(), Vector2F(), nullptr));
+        list.add(new EntityText(text, Point2F(at), 0, 0, Angle(), Vector2F(), nullptr));
     }
     QPointF at;
+    QString text = QStringLiteral("label");
 };
 
 Box2 boxOf(const TestObject &o)
@@ -139,7 +142,9 @@ TEST_F(SpatialIndexTest, NegativeAndFarCoordinatesAndPoints)
         EXPECT_EQ(index()->refsMeeting(box), bruteForce(box));
 }
 
-TEST_F(SpatialIndexTest, ScaleDependentDrawingsAreAlwaysHitTested)
+// A text's size is in paper millimetres: how far it reaches in the model
+// depends on the scale of the view that is hit-tested.
+TEST_F(SpatialIndexTest, TextsAreHitTestedWithinTheirReachAtTheViewsScale)
 {
     TextObject text;
     text.at = QPointF(1000, 1000);
@@ -147,13 +152,58 @@ TEST_F(SpatialIndexTest, ScaleDependentDrawingsAreAlwaysHitTested)
     {
         UpdateLock lock;
     }
+    // "label" at 2.5 mm reaches a few centimetres of paper.
     const Box2 nearOrigin(-1, 1, -1, 1);
     const QVector<Ref *> meeting = index()->refsMeeting(nearOrigin);
-    const QVector<Ref *> hitTest = index()->refsToHitTest(nearOrigin);
     ASSERT_EQ(meeting.size(), 1);
     EXPECT_EQ(meeting[0]->object(), objects_[0].get());
-    ASSERT_EQ(hitTest.size(), 2);
-    EXPECT_EQ(hitTest[0]->object(), &text);
-    EXPECT_EQ(hitTest[1]->object(), objects_[0].get());
+    const QVector<Ref *> atThousandth = index()->refsToHitTest(nearOrigin, 1e-3);
+    ASSERT_EQ(atThousandth.size(), 1);
+    EXPECT_EQ(atThousandth[0]->object(), objects_[0].get());
+    for (const double scale : {1e-6, -1e-6, 0.0}) {
+        const QVector<Ref *> far = index()->refsToHitTest(nearOrigin, scale);
+        ASSERT_EQ(far.size(), 2) << scale;
+        EXPECT_EQ(far[0]->object(), &text);
+        EXPECT_EQ(far[1]->object(), objects_[0].get());
+    }
+    EXPECT_EQ(index()->refsToHitTest(Box2(1000.01, 1000.02, 999.99, 1000), 1e-3).size(), 1);
     EXPECT_EQ(index()->refsMeeting(Box2(999, 1001, 999, 1001)).size(), 1);
+}
+
+TEST_F(SpatialIndexTest, HitTestsAgreeWithAFullWalkOverTextsOfEveryLength)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coord(-1e4, 1e4);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<std::unique_ptr<TextObject>> texts;
+    {
+        UpdateLock lock;
+        for (int i = 0; i < 3000; ++i) {
+            texts.push_back(std::make_unique<TextObject>());
+            texts.back()->at = QPointF(coord(random), coord(random));
+            texts.back()->text = QString(1 + int(unit(random) * unit(random) * 200), QLatin1Char('x'));
+        }
+    }
+    for (int q = 0; q < 300; ++q) {
+        const double scale = std::pow(10.0, -1.0 - 5.0 * unit(random)) * (q % 2 ? 1 : -1);
+        const QPointF c(coord(random), coord(random));
+        const double r = 0.005 / std::fabs(scale);
+        const Box2 box(c.x() - r, c.x() + r, c.y() - r, c.y() + r);
+        QVector<Ref *> expected;
+        for (Ref *ref : scene_->refs()) {
+            for (const Entity *entity : ref->entities()) {
+                const EntityExtent extent = EntityExtent::of(*entity);
+                ASSERT_TRUE(extent.isKnown());
+                const double grow = extent.paperReach() / std::fabs(scale);
+                const Box2 &b = extent.box();
+                if (Box2(b.minX() - grow, b.maxX() + grow, b.minY() - grow, b.maxY() + grow).intersects(box)) {
+                    expected.append(ref);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(index()->refsToHitTest(box, scale), expected) << q;
+    }
+    texts.clear();
+    EXPECT_EQ(index()->count(), 0);
 }
