@@ -31,6 +31,36 @@ QPixmap *newPixmap(int width, int height)
     return new QPixmap(qMax(width, 0), qMax(height, 0));
 }
 
+double areaOf(const QRect &rect)
+{
+    return double(rect.width()) * rect.height();
+}
+
+// Rectangles that overlap so much that their bounding rectangle is no larger
+// than the two together become that one (an object moved a little repaints
+// its old and new place once): fewer pixels rendered twice, never more in
+// all.
+void mergeOverlapping(std::vector<QRect> &rects)
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (!rects[i].intersects(rects[j]))
+                    continue;
+                const QRect both = rects[i] | rects[j];
+                if (areaOf(both) <= areaOf(rects[i]) + areaOf(rects[j])) {
+                    rects[i] = both;
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 DisplayBmp::DisplayBmp(Display *display, const Point2F &origin, double scale, int width, int height)
@@ -76,6 +106,7 @@ bool DisplayBmp::refreshPart(const std::vector<EntityExtent> &extents)
     }
     if (area > partShare * image.width() * image.height())
         return false;
+    mergeOverlapping(rects);
     // Overlapping rectangles are each rendered whole from the layer, so the
     // pixels they share come out the same either way.
     for (const QRect &rect : rects)

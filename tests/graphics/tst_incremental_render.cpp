@@ -325,6 +325,24 @@ TEST_F(IncrementalRender, MovedEntityLeavesItsOldPlace)
     expectAsFullRender(far);
 }
 
+TEST_F(IncrementalRender, NudgedEntityRendersOnePart)
+{
+    auto *moving = line(40, 45, 120, 60, Color(Color::blue), 2.0);
+    pack_.add(moving);
+    pack_.refreshChanged();
+    parts_ = view_->bitmap_->partRenderCount();
+
+    // Old and new place overlap almost whole: one rectangle covers both.
+    pack_.staticLayer_.remove(moving);
+    for (Point2F &p : moving->points_.points())
+        p = Point2F(p.x() + 3, p.y() + 2);
+    pack_.add(moving);
+    pack_.refreshChanged();
+    EXPECT_EQ(view_->bitmap_->renderCount(), renders_);
+    EXPECT_EQ(view_->bitmap_->partRenderCount(), parts_ + 1);
+    expectAsFullRender();
+}
+
 TEST_F(IncrementalRender, DrawOrderHoldsInThePart)
 {
     // Added last but drawn first: the red diagonal stays on top of it.
