@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -18,8 +19,6 @@ namespace {
 // Fewer rows a strip are not worth a thread.
 constexpr int minStripRows = 128;
 constexpr int maxThreads = 4;
-// IDAT chunks are cut at this size, as encoders commonly do.
-constexpr int idatChunk = 1 << 20;
 
 void putU32(QByteArray &out, quint32 v)
 {
@@ -29,18 +28,30 @@ void putU32(QByteArray &out, quint32 v)
     out.append(char(v));
 }
 
-bool writeChunk(QIODevice *device, const char type[4], const char *data, int size)
+// A chunk whose data is the pieces one after the other.
+bool writeChunk(QIODevice *device, const char type[4], std::initializer_list<QByteArray> pieces)
 {
+    qint64 size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    if (size > 0x7fffffff)
+        return false;
     QByteArray head;
     putU32(head, quint32(size));
     head.append(type, 4);
     uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(type), 4);
-    if (size > 0)
-        crc = crc32(crc, reinterpret_cast<const Bytef *>(data), uInt(size));
+    if (device->write(head) != head.size())
+        return false;
+    for (const QByteArray &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(piece.size()));
+        if (device->write(piece) != piece.size())
+            return false;
+    }
     QByteArray tail;
     putU32(tail, quint32(crc));
-    return device->write(head) == head.size() && (size == 0 || device->write(data, size) == size)
-        && device->write(tail) == tail.size();
+    return device->write(tail) == tail.size();
 }
 
 // One strip of rows, filtered and deflated into a raw stream that ends on a
@@ -106,7 +117,10 @@ void encodeStrip(const QImage &image, int channels, int level, Strip *strip)
     }
     z_stream z = {};
     // Raw deflate: the zlib header and checksum are written once for all.
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // Filtered drawings are mostly runs of zeros: at the fast levels
+    // run-length matching packs them as tightly, several times faster.
+    const int strategy = level >= 1 && level <= 3 ? Z_RLE : Z_DEFAULT_STRATEGY;
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, strategy) != Z_OK)
         return;
     const uLong rows = uLong(strip->end - strip->first);
     strip->deflated.resize(int(std::min<uLong>(deflateBound(&z, rows * (rowBytes + 1)) + 64, 0x40000000)));
@@ -182,14 +196,14 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
     header.append(char(0));
     header.append(char(0));
     header.append(char(0));                        // not interlaced
-    if (!writeChunk(device, "IHDR", header.constData(), header.size()))
+    if (!writeChunk(device, "IHDR", {header}))
         return false;
     if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
         QByteArray physical;
         putU32(physical, quint32(std::max(image.dotsPerMeterX(), 0)));
         putU32(physical, quint32(std::max(image.dotsPerMeterY(), 0)));
         physical.append(char(1));   // per metre
-        if (!writeChunk(device, "pHYs", physical.constData(), physical.size()))
+        if (!writeChunk(device, "pHYs", {physical}))
             return false;
     }
 
@@ -208,35 +222,33 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
     for (std::thread &worker : workers)
         worker.join();
 
-    // One zlib stream: its header, the strips in order, the checksum of all.
-    QByteArray stream;
-    qint64 total = 6;
+    // One zlib stream: its header, the strips in order, the checksum of all;
+    // an IDAT chunk a strip, so that nothing is copied.
     for (const Strip &strip : strips) {
         if (!strip.ok)
             return false;
-        total += strip.deflated.size();
     }
-    if (total > 0x7fffffff)
-        return false;
-    stream.reserve(int(total));
     // 32K window, deflate, the "fastest" level flag for level 1 and below.
     const int levelFlag = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
     const int cmf = 0x78;
     int flg = levelFlag << 6;
     flg += (31 - (cmf * 256 + flg) % 31) % 31;
-    stream.append(char(cmf));
-    stream.append(char(flg));
+    QByteArray streamHead;
+    streamHead.append(char(cmf));
+    streamHead.append(char(flg));
     uLong adler = 1;
-    for (const Strip &strip : strips) {
-        stream.append(strip.deflated);
+    for (const Strip &strip : strips)
         adler = adler32_combine(adler, strip.adler, z_off_t(strip.length));
-    }
-    putU32(stream, quint32(adler));
-    for (int at = 0; at < stream.size(); at += idatChunk) {
-        if (!writeChunk(device, "IDAT", stream.constData() + at, std::min(idatChunk, stream.size() - at)))
+    QByteArray streamTail;
+    putU32(streamTail, quint32(adler));
+    for (size_t i = 0; i < strips.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i + 1 == strips.size();
+        if (!writeChunk(device, "IDAT", {first ? streamHead : QByteArray(), strips[i].deflated,
+                                         last ? streamTail : QByteArray()}))
             return false;
     }
-    return writeChunk(device, "IEND", nullptr, 0);
+    return writeChunk(device, "IEND", {});
 }
 
 } // namespace Orx

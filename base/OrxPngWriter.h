@@ -8,10 +8,10 @@ namespace Orx {
 
 // A PNG encoder for the images the program writes most (prints, sheets):
 // the pixels Qt's own PNG writer would store, written faster. Rows are
-// filtered with one fixed filter and compressed in strips on several
-// threads into one zlib stream (each strip ends on a byte boundary, as a
-// parallel gzip does), so a large print is encoded in a fraction of the
-// time a single adaptive pass takes.
+// filtered with one fixed filter (Up), matched as runs at the fast levels,
+// and compressed in strips on several threads into one zlib stream (each
+// strip ends on a byte boundary, as a parallel gzip does), so a large print
+// is encoded in a fraction of the time a single adaptive pass takes.
 //
 // 32-bit images (RGB32 as RGB, ARGB32 and premultiplied ARGB32 as RGBA
 // without premultiplication) are encoded here; every other format goes to
