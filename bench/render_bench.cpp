@@ -4,9 +4,10 @@
 // skipped and dashes and symbols are made only where they can show.
 //
 // Per kind (lines, areas, texts, paragraph texts, text boxes, symbols,
-// images), a drawing of 20,000 objects of that kind rendered fitted and
-// zoomed to a tenth of its width, in one run: the counter zoomed_over_full
-// should stay at or under 0.1 for every kind.
+// images), a drawing of 100,000 objects of that kind (20,000 of the kinds
+// that lay out texts or paint symbols) rendered fitted and zoomed to a
+// tenth of its width, in one run: the counter zoomed_over_full should stay
+// at or under 0.1 for every kind.
 //
 // Regenerating the entities of 1,000 objects in scenes of 10,000 and
 // 100,000 objects: an entity leaves its layer in O(1), so the larger scene
@@ -25,6 +26,8 @@
 #include "OrxCadObject_textBox.h"
 #include "OrxDisplay.h"
 #include "OrxDisplayBmp.h"
+#include "OrxEntityExtent.h"
+#include "OrxEntityList.h"
 #include "OrxGFileObjects.h"
 #include "OrxGObjectPool.h"
 #include "OrxObjectPrototypes.h"
@@ -75,6 +78,18 @@ struct Drawing
         std::uniform_real_distribution<double> turn(0, 2 * M_PI);
         std::uniform_real_distribution<double> jitter(-1, 1);
         const int columns = std::max(1, int(std::lround(std::sqrt(n * double(imageWidth) / imageHeight))));
+        // Symbols follow the model's size: as large as a cell holds.
+        double symbolSize = 1000.0;
+        {
+            CadObject_symbol probe(Point2F(0, 0), file.get(), "agregation", 0, GObject::Free);
+            EntityList entities;
+            probe.display(entities, nullptr);
+            const double width = entities.count() > 0 ? EntityExtent::of(*entities.get(0)).box().width() : 0.0;
+            if (width > 0.0)
+                symbolSize *= 24.0 / width;
+            for (Entity *entity : entities)
+                delete entity;
+        }
         {
             UpdateLock lock;
             for (int i = 0; i < n; ++i) {
@@ -306,6 +321,18 @@ struct KindDrawing
         GObjectPool::instance().addRefCol(scene.get());
         ActiveFile::set(file.get());
         const int columns = std::max(1, int(std::lround(std::sqrt(n * double(imageWidth) / imageHeight))));
+        // Symbols follow the model's size: as large as a cell holds.
+        double symbolSize = 1000.0;
+        {
+            CadObject_symbol probe(Point2F(0, 0), file.get(), "agregation", 0, GObject::Free);
+            EntityList entities;
+            probe.display(entities, nullptr);
+            const double width = entities.count() > 0 ? EntityExtent::of(*entities.get(0)).box().width() : 0.0;
+            if (width > 0.0)
+                symbolSize *= 24.0 / width;
+            for (Entity *entity : entities)
+                delete entity;
+        }
         {
             UpdateLock lock;
             for (int i = 0; i < n; ++i) {
@@ -332,10 +359,12 @@ struct KindDrawing
                 case TextBoxes:
                     new CadObject_textBox(paragraphsOf(i), true, Point2F(x, y + 24), Point2F(x + 24, y), file.get());
                     break;
-                case Symbols:
-                    new CadObject_symbol(Point2F(x + 12, y + 12), file.get(),
-                                         i % 3 ? QByteArrayLiteral("agregation") : QByteArrayLiteral("point"));
+                case Symbols: {
+                    auto *symbol = new CadObject_symbol(Point2F(x + 12, y + 12), file.get(),
+                                                        i % 3 ? QByteArrayLiteral("agregation") : QByteArrayLiteral("point"));
+                    symbol->size_ = symbolSize;
                     break;
+                }
                 default:
                     new CadObject_image(QStringLiteral("pic.png"), {Point2F(x, y), Point2F(x + 24, y + 18)},
                                         file.get());
@@ -416,12 +445,19 @@ void BM_ZoomedOverFull(benchmark::State &state)
     state.counters["zoomed_ms"] = zoomed / state.iterations();
     state.counters["zoomed_over_full"] = full > 0.0 ? zoomed / full : 0.0;
     state.counters["entities"] = d.scene->pack()->staticLayer_.count();
+    state.counters["objects"] = d.count;
 }
 
 } // namespace
 
 BENCHMARK(BM_ZoomedOverFull)
-    ->ArgsProduct({{Lines, Areas, Texts, ParagraphTexts, TextBoxes, Symbols, Images}, {20000}})
+    ->Args({Lines, 100000})
+    ->Args({Areas, 100000})
+    ->Args({Texts, 20000})
+    ->Args({ParagraphTexts, 20000})
+    ->Args({TextBoxes, 20000})
+    ->Args({Symbols, 20000})
+    ->Args({Images, 100000})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_RenderFull)->Arg(100000)->Unit(benchmark::kMillisecond);
