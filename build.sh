@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build_dir=${BUILD_DIR:-"$here/build"}
 sanitize=${SANITIZE:-0}
 
-packages="cmake g++ make qtbase5-dev libgtest-dev libbenchmark-dev python3 python3-ezdxf librsvg2-bin locales"
+packages="cmake g++ make qtbase5-dev zlib1g-dev libgtest-dev libbenchmark-dev python3 python3-ezdxf librsvg2-bin locales"
 
 missing=""
 for p in $packages; do

@@ -7,9 +7,11 @@
 // Beside it, in the same run, a floor: this program itself, started with
 // "--floor", reads the same file, parses every number with the project's
 // number reader, draws the same lines with QPainter into an image of the
-// print's size and writes it as PNG with Qt's default writer settings. The
+// print's size and writes it with the print's own image writer. The
 // program should stay within a small factor of it.
 
+#include "OrxImageFile.h"
+#include "OrxPrintPixmap.h"
 #include "OrxStoredNumber.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -271,7 +274,10 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_Floor)->Apply(sizes);
 BENCHMARK(BM_Program)->Apply(sizes);
 
-// The floor: the least any program must do for the same print.
+// The floor: the least any program must do for the same print. The text is
+// walked in place and every number read with the project's number reader;
+// the image has the print's size and pixel format and is written as the
+// print is written.
 int floorMain(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -280,8 +286,8 @@ int floorMain(int argc, char **argv)
         return 1;
     const QByteArray text = file.readAll();
 
-    QImage image(printWidth, printHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QPixmap image(printWidth, printHeight);
+    image.fill(Orx::PrintPixmap::background());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -289,12 +295,18 @@ int floorMain(int argc, char **argv)
     int points = 0;
     QColor color(Qt::black);
     double width = 0.25;
-    auto numbers = [](const QByteArray &line, int from, double *out, int max) {
-        const QList<QByteArray> parts = line.mid(from).simplified().split(' ');
+    // The numbers of a value, separated by spaces.
+    auto numbers = [](const char *begin, const char *end, double *out, int max) {
         int count = 0;
-        for (const QByteArray &part : parts)
-            if (count < max)
-                out[count++] = Orx::storedNumberValue(QString::fromLatin1(part));
+        while (begin < end && count < max) {
+            while (begin < end && *begin == ' ')
+                ++begin;
+            const char *piece = begin;
+            while (begin < end && *begin != ' ')
+                ++begin;
+            if (piece < begin)
+                out[count++] = Orx::storedNumberValue(piece, begin);
+        }
         return count;
     };
     auto flush = [&]() {
@@ -307,32 +319,40 @@ int floorMain(int argc, char **argv)
         }
         points = 0;
     };
-    int start = 0;
-    while (start < text.size()) {
-        int end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArray line = text.mid(start, end - start);
-        start = end + 1;
-        const int colon = line.indexOf(':');
-        if (colon < 0) {
+    auto startsWith = [](const char *begin, const char *end, const char *key) {
+        const size_t n = std::strlen(key);
+        return size_t(end - begin) >= n && std::memcmp(begin, key, n) == 0;
+    };
+    const char *at = text.constData();
+    const char *const textEnd = at + text.size();
+    while (at < textEnd) {
+        // One pass to the end of the line, noting its first colon.
+        const char *line = at;
+        const char *colon = nullptr;
+        while (at < textEnd && *at != '\n') {
+            if (*at == ':' && !colon)
+                colon = at;
+            ++at;
+        }
+        const char *lineEnd = at++;
+        if (!colon) {
             flush();
             continue;
         }
-        if (line.startsWith("point-num") && points < 2) {
-            numbers(line, colon + 1, point + 2 * points, 2);
+        if (startsWith(line, colon, "point-num") && points < 2) {
+            numbers(colon + 1, lineEnd, point + 2 * points, 2);
             ++points;
-        } else if (line.startsWith("color-num")) {
+        } else if (startsWith(line, colon, "color-num")) {
             double c[3] = {0, 0, 0};
-            numbers(line, colon + 1, c, 3);
+            numbers(colon + 1, lineEnd, c, 3);
             color = QColor(int(c[0]), int(c[1]), int(c[2]));
-        } else if (line.startsWith("width-num")) {
-            numbers(line, colon + 1, &width, 1);
+        } else if (startsWith(line, colon, "width-num")) {
+            numbers(colon + 1, lineEnd, &width, 1);
         }
     }
     flush();
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    return Orx::saveImageFile(image, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
 
 } // namespace

@@ -80,6 +80,11 @@ Vector2F Canvas::paperToDeviceVector(const Vector2F &v) const
     return Vector2F(paperToDevice(v.x()), paperToDevice(v.y()));
 }
 
+double Canvas::pixelsPerMetre() const
+{
+    return 0.0;
+}
+
 bool Canvas::paperClipBox(Box2 *) const
 {
     return false;

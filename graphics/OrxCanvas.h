@@ -61,6 +61,10 @@ public:
     // Expanders use it to generate dashes and repeated symbols only where
     // they can show. False when the canvas has no bounds (the base).
     virtual bool paperClipBox(Box2 *box) const;
+    // Pixels of the surface per paper metre, for what depends on the size
+    // things come out in (a text too small to read); 0 when the canvas has
+    // no pixels (the base).
+    virtual double pixelsPerMetre() const;
 
 private:
     double scale_;

@@ -46,7 +46,7 @@ public:
     const Point2F &origin() const { return origin_; }
     double height() const { return height_; }
     double width() const { return width_; }
-    double pixelsPerMetre() const { return pixelsPerMetre_; }
+    double pixelsPerMetre() const override { return pixelsPerMetre_; }
 
     // The font of a text element whose em height is heightPixels device
     // pixels on the painter's device, whatever its resolution.

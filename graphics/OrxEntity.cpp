@@ -2,6 +2,7 @@
 
 #include "OrxCanvas.h"
 #include "OrxEntityCol.h"
+#include "OrxEntityExtent.h"
 
 #include <cmath>
 
@@ -33,6 +34,17 @@ bool Entity::isOffSurface(const Canvas &canvas, const Box2 &paperBox, double mar
     margin = std::fabs(margin);
     return paperBox.maxX() + margin < clip.minX() || paperBox.minX() - margin > clip.maxX()
         || paperBox.maxY() + margin < clip.minY() || paperBox.minY() - margin > clip.maxY();
+}
+
+bool Entity::isExtentOffSurface(const Canvas &canvas) const
+{
+    Box2 clip;
+    if (!canvas.paperClipBox(&clip))
+        return false;
+    const EntityExtent extent = EntityExtent::of(*this);
+    if (!extent.isKnown() || extent.isNothing())
+        return false;
+    return isOffSurface(canvas, extent.paperBox(canvas.scale()), 0.0);
 }
 
 } // namespace Orx

@@ -49,6 +49,10 @@ protected:
     // wholly off the surface that the canvas paints: drawing can then be
     // skipped. False when the canvas has no bounds.
     static bool isOffSurface(const Canvas &canvas, const Box2 &paperBox, double margin);
+    // True when the entity's extent (EntityExtent) lies wholly off the
+    // surface: for kinds whose drawing expands or lays out much before a
+    // single element reaches the canvas. False for an unknown extent.
+    bool isExtentOffSurface(const Canvas &canvas) const;
 
 private:
     friend class EntityCol;

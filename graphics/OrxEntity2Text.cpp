@@ -54,6 +54,15 @@ void Entity2Text::draw(Canvas &canvas) const
     if (!paragraphs_)
         return;
     const double lineUnit = height(canvas, paragraphs_->maxTextSize());
+    // Under half a pixel of em height not a letter can be seen, yet laying
+    // the text out costs as much as at any size: a view of the whole of a
+    // large drawing would spend most of its time on such texts.
+    const double ppm = canvas.pixelsPerMetre();
+    if (ppm > 0.0 && lineUnit * ppm < minReadablePixels)
+        return;
+    // Laying out costs a measurement a chunk: not for a text off the surface.
+    if (isExtentOffSurface(canvas))
+        return;
 
     Point2F a = canvas.modelToPaper(corner1_);
     Point2F b = canvas.modelToPaper(corner2_);

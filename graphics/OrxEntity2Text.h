@@ -21,6 +21,13 @@ public:
                 int alignV, Style *style, bool ownsStyle, const StyleChange *styleChange, bool metric);
     ~Entity2Text() override;
 
+    // Texts whose tallest run is under this many pixels of em height on
+    // the canvas are not drawn: their glyphs are smaller than the blur of
+    // antialiasing, a faint smudge at most.
+    static constexpr double minReadablePixels = 0.5;
+
+    // Nothing on a canvas of pixels when the text cannot be read there
+    // (minReadablePixels) or lies off the surface.
     void draw(Canvas &canvas) const override;
 
     // The pieces a run's text is cut into for wrapping: the first character

@@ -14,6 +14,8 @@ EntityBox::EntityBox(const Point2F &anchor, const Vector2F &alignment, double wi
 
 void EntityBox::draw(Canvas &canvas) const
 {
+    if (isExtentOffSurface(canvas))
+        return;
     const Color color(paperWidth_ ? Color::brown : Color::black);
     const double w = width_;
     const double h = height_;

@@ -3,6 +3,7 @@
 #include "OrxEntity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Orx {
@@ -46,6 +47,7 @@ void EntityColStatic::clear()
         index_.clear();
         tight_.clear();
         pending_.clear();
+        indexedBound_ = Box2();
         changes_.all = true;
         changes_.extents.clear();
     }
@@ -59,9 +61,10 @@ void EntityColStatic::startTracking()
     index_.clear();
     tight_.clear();
     pending_.clear();
+    indexedBound_ = Box2();
     nextSeq_ = 0;
     for (Entity *entity : *this)
-        index(entity, EntityExtent::of(*entity), nextSeq_++);
+        indexEntity(entity, EntityExtent::of(*entity), nextSeq_++);
     changes_.all = true;
     changes_.extents.clear();
     knownVersion_ = version();
@@ -92,10 +95,46 @@ void EntityColStatic::measurePending()
     for (const auto &item : pending_) {
         auto *entity = const_cast<Entity *>(item.first);
         const EntityExtent extent = EntityExtent::of(*entity);
-        index(entity, extent, item.second);
+        indexEntity(entity, extent, item.second);
         noteChange(extent);
     }
     pending_.clear();
+}
+
+bool EntityColStatic::isWorthQuerying(const Box2 &paperBox, double scale)
+{
+    if (!tracking_ || knownVersion_ != version() || index_.count() + int(pending_.size()) != count())
+        return false;
+    if (paperBox.isEmpty() || !(scale != 0.0) || !std::isfinite(scale))
+        return false;
+    measurePending();
+    if (indexedBound_.isEmpty())
+        return false;
+    const double a = 1.0 / scale;
+    const Box2 model(Point2F(paperBox.minX() * a, paperBox.minY() * a),
+                     Point2F(paperBox.maxX() * a, paperBox.maxY() * a));
+    // The share of the bound the box covers, one direction at a time; a
+    // bound of no width in a direction is covered whole there.
+    auto share = [](double min, double max, double boundMin, double boundMax) {
+        const double size = boundMax - boundMin;
+        if (!(size > 0.0))
+            return 1.0;
+        return std::clamp((std::min(max, boundMax) - std::max(min, boundMin)) / size, 0.0, 1.0);
+    };
+    const double covered = share(model.minX(), model.maxX(), indexedBound_.minX(), indexedBound_.maxX())
+        * share(model.minY(), model.maxY(), indexedBound_.minY(), indexedBound_.maxY());
+    return covered < 0.25;
+}
+
+void EntityColStatic::indexEntity(Entity *entity, const EntityExtent &extent, quint64 seq)
+{
+    index_.insert(entity, extent, seq);
+    if (extent.isKnown() && !extent.box().isEmpty())
+        indexedBound_.extend(extent.box());
+    if (extent.isTight())
+        tight_[entity] = extent;
+    else
+        tight_.erase(entity);
 }
 
 void EntityColStatic::forget(Entity *entity)
@@ -126,15 +165,6 @@ void EntityColStatic::forget(Entity *entity)
         // Not measured yet, but a full render may have shown it meanwhile.
         noteChange(EntityExtent::of(*entity));
     }
-}
-
-void EntityColStatic::index(Entity *entity, const EntityExtent &extent, quint64 seq)
-{
-    index_.insert(entity, extent, seq);
-    if (extent.isTight())
-        tight_[entity] = extent;
-    else
-        tight_.erase(entity);
 }
 
 void EntityColStatic::noteChange(const EntityExtent &extent)

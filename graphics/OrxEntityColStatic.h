@@ -50,14 +50,21 @@ public:
     // Only while tracking.
     std::vector<Entity *> meeting(const Box2 &paperBox, double scale);
 
+    // Whether meeting() would offer a small part of the layer for the paper
+    // box on a view of this scale: the index holds every entity of the
+    // layer as it is, and the box covers less than a quarter of the model
+    // area the layer's extents span. Then a render of the box is cheaper
+    // through the index than through the whole layer.
+    bool isWorthQuerying(const Box2 &paperBox, double scale);
+
 private:
     // More separate extents are merged into one box.
     static constexpr int maxChanges = 8;
 
     void measurePending();
+    void indexEntity(Entity *entity, const EntityExtent &extent, quint64 seq);
     void forget(Entity *entity);
     void noteChange(const EntityExtent &extent);
-    void index(Entity *entity, const EntityExtent &extent, quint64 seq);
 
     EntityIndex index_;
     // The extents of the entities indexed with a bound tighter than their box
@@ -72,6 +79,9 @@ private:
     // layer was changed behind our back (through the base class).
     quint64 knownVersion_ = 0;
     bool tracking_ = false;
+    // The model boxes of the indexed extents, united; it only grows while
+    // tracking, so it may be larger than the layer's extent is now.
+    Box2 indexedBound_;
 };
 
 } // namespace Orx

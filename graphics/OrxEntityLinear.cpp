@@ -24,7 +24,7 @@ bool EntityLinear::isOffSurfaceLinear(const Canvas &canvas) const
         if (const SfeatLine *line = feature->asLine())
             reachMm = std::max(reachMm, std::fabs(line->width_) + std::fabs(line->offset_));
         else if (feature->asSymbolLine())
-            return false;   // symbols along the line reach further than we know
+            return isExtentOffSurface(canvas);   // the extent knows how far the symbols reach
     }
     if (styleChange_)
         reachMm += std::fabs(styleChange_->extra_);

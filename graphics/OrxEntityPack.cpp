@@ -41,8 +41,41 @@ void EntityPack::removeDisplay(Display *display)
     display->invalidateBitmap();
 }
 
+namespace {
+
+// Entities by ascending draw order, equal orders in the order given.
+void drawByOrder(Canvas &canvas, std::vector<Entity *> entities)
+{
+    std::stable_sort(entities.begin(), entities.end(),
+                     [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; });
+    for (const Entity *entity : entities) {
+        if (entity->drawOrder_ >= EntityPack::noDrawOrder)
+            break;
+        entity->draw(canvas);
+    }
+}
+
+} // namespace
+
 void EntityPack::draw(Canvas &canvas) const
 {
+    // A view of a small part of the layer draws what the index offers for
+    // its surface, two pixels more all round for antialiasing: the rest
+    // would paint nothing, and walking it would cost as much as the whole.
+    Box2 surface;
+    if (canvas.paperClipBox(&surface)) {
+        const double ppm = canvas.pixelsPerMetre();
+        const double margin = ppm > 0.0 ? 2.0 / ppm : 0.0;
+        const Box2 query(surface.minX() - margin, surface.maxX() + margin, surface.minY() - margin,
+                         surface.maxY() + margin);
+        // Querying only measures the entities added since the last query.
+        auto &layer = const_cast<EntityColStatic &>(staticLayer_);
+        if (layer.isWorthQuerying(query, canvas.scale())) {
+            ++indexedDraws_;
+            drawByOrder(canvas, layer.meeting(query, canvas.scale()));
+            return;
+        }
+    }
     if (!isDrawListCurrent())
         rebuildDrawList();
     for (const DrawSlot &slot : drawList_) {
@@ -95,15 +128,8 @@ void EntityPack::drawPart(Canvas &canvas, const Box2 &paperBox)
         draw(canvas);
         return;
     }
-    std::vector<Entity *> entities = staticLayer_.meeting(paperBox, canvas.scale());
     // List order from the index; stable, so equal orders keep it.
-    std::stable_sort(entities.begin(), entities.end(),
-                     [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; });
-    for (const Entity *entity : entities) {
-        if (entity->drawOrder_ >= noDrawOrder)
-            break;
-        entity->draw(canvas);
-    }
+    drawByOrder(canvas, staticLayer_.meeting(paperBox, canvas.scale()));
 }
 
 void EntityPack::refreshBitmaps()

@@ -42,7 +42,11 @@ public:
     Display *firstDisplay() const { return displays_.get(0); }
 
     // The static layer by ascending draw order, equal orders in list order.
+    // On a canvas that shows a small part of an indexed layer, only what
+    // the index offers for the surface (the rest would paint nothing).
     void draw(Canvas &canvas) const;
+    // How many draws took their entities from the index.
+    int indexedDrawCount() const { return indexedDraws_; }
     // The dynamic layer in list order.
     void drawDynamic(Canvas &canvas) const;
 
@@ -86,6 +90,7 @@ private:
     // lie off the image; the list is walked only when the layer changed.
     mutable std::vector<DrawSlot> drawList_;
     mutable quint64 drawListVersion_ = 0;
+    mutable int indexedDraws_ = 0;
 };
 
 } // namespace Orx

@@ -79,6 +79,9 @@ void EntityPoint::draw(Canvas &canvas) const
             const double extra = canvas.mmToDevice(1.0 + (styleChange_ ? std::fabs(styleChange_->extra_) : 0.0));
             if (reach >= 0.0 && isOffSurface(canvas, Box2(paper, paper), reach * std::fabs(size) + extra))
                 continue;
+            // Texts in the symbol: the extent bounds them.
+            if (reach < 0.0 && isExtentOffSurface(canvas))
+                continue;
         }
         ElexSymbol element(position, symbol->symbol_, Color(Color::black), angle_, symbolFlag_,
                            styleChange_, size);

@@ -63,8 +63,9 @@ TEST_F(AboutAndDebug, DebugPanelCountsItsBuilds)
         while (items[first].kind != ZmlItem::Label)
             ++first;
         const int shown = items[first].text.mid(QStringLiteral("Refresh number: ").size()).toInt();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(shown, previous + 1);
+        }
         previous = shown;
     }
 }

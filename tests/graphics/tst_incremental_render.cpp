@@ -1,3 +1,4 @@
+#include "OrxCanvasPainter.h"
 #include "OrxDisplay.h"
 #include "OrxDisplayBmp.h"
 #include "OrxEntity2Text.h"
@@ -18,7 +19,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <string>
 
 using namespace Orx;
@@ -493,6 +496,97 @@ INSTANTIATE_TEST_SUITE_P(
         ExtentCase{"Area", [] { return triangle(140, 90, 20); }},
         ExtentCase{"Box", [] { return new EntityBox(Point2F(150, 100), Vector2F(0.5, 0.5), 0.01, 0.005, 1, 0.0005, true); }}),
     [](const ::testing::TestParamInfo<ExtentCase> &info) { return info.param.name; });
+
+// A view of a small part of a large indexed layer draws only what the index
+// offers; the pixels are those of drawing the whole layer in its order.
+TEST(ZoomedRender, DrawsWhatTheWholeLayerDraws)
+{
+    EntityPack pack;
+    // Every kind, on a grid of 40 x 40 cells of 75 units, overlapping
+    // their neighbours, some drawn earlier than the rest.
+    for (int i = 0; i < 1600; ++i) {
+        const double x = (i % 40) * 75.0;
+        const double y = (i / 40) * 75.0;
+        Entity *entity = nullptr;
+        switch (i % 8) {
+        case 0: entity = line(x, y, x + 140, y + 30, Color(Color::black), 0.5); break;
+        case 1: entity = dashed(x, y + 60, x + 150, y - 20); break;
+        case 2: entity = text(QStringLiteral("Text %1").arg(i), x + 5, y + 5); break;
+        case 3: entity = metricText(QStringLiteral("Model"), x + 30, y + 30, 12.0, 30.0); break;
+        case 4:
+            entity = paragraphs(QStringLiteral("Words that wrap|in a box/and more"), Point2F(x, y),
+                                Point2F(x + 60, y + 40), 0, false, 2.0);
+            break;
+        case 5: entity = marker(x + 40, y + 40, 4.0); break;
+        case 6: entity = triangle(x, y, 90); break;
+        default:
+            entity = new EntityBox(Point2F(x + 20, y + 20), Vector2F(0.5, 0.5), 50, 30, 0, 2.0, false);
+            break;
+        }
+        if (i % 5 == 0)
+            entity->drawOrder_ = -1;
+        pack.add(entity);
+    }
+    auto *view = new SizedDisplay;
+    pack.addDisplay(view);
+    pack.refreshChanged();   // renders whole and starts the index
+    ASSERT_TRUE(pack.staticLayer_.isTracking());
+    const int before = pack.indexedDrawCount();
+    // Views of 300 x 200 units: across cells, on the layer's edge, beyond it.
+    for (const Point2F &origin : {Point2F(1000, 1200), Point2F(1037.5, 913.25), Point2F(-150, -90),
+                                  Point2F(2900, 2950), Point2F(5000, 5000)}) {
+        view->setOrigin(origin);
+        view->bitmap_->render();
+        QImage whole(imageWidth, imageHeight, view->bitmap_->pixmap_->toImage().format());
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            CanvasPainter canvas(&painter, origin, imageWidth, imageHeight, unitPerPixel, view->ppm_);
+            // Every entity of the layer, in the pack's order.
+            std::vector<Entity *> entities(pack.staticLayer_.begin(), pack.staticLayer_.end());
+            std::stable_sort(entities.begin(), entities.end(),
+                             [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; });
+            for (const Entity *entity : entities)
+                entity->draw(canvas);
+        }
+        EXPECT_EQ(imageOf(*view), whole.convertToFormat(QImage::Format_ARGB32)) << origin.x() << "," << origin.y();
+    }
+    EXPECT_EQ(pack.indexedDrawCount(), before + 5);
+    // The whole layer in view: walked, not queried.
+    view->setScale(unitPerPixel / 20);
+    view->setOrigin(Point2F(-100, -100));
+    view->bitmap_->render();
+    EXPECT_EQ(pack.indexedDrawCount(), before + 5);
+}
+
+// A paragraph text under half a pixel of em height is not laid out; a
+// larger one is.
+TEST(ParagraphText, TooSmallToReadPaintsNothing)
+{
+    struct Case
+    {
+        double sizeMm;
+        bool painted;
+    };
+    // 4000 pixels per metre: 4 pixels a millimetre.
+    for (const Case &c : {Case{0.1, false}, Case{0.12, false}, Case{0.2, true}, Case{3.0, true}}) {
+        EntityPack pack;
+        auto *view = new SizedDisplay;
+        pack.addDisplay(view);
+        pack.add(paragraphs(QStringLiteral("WWWW MMMM|####/@@@@ @@@@"), Point2F(20, 20), Point2F(280, 180), 0,
+                            false, c.sizeMm));
+        pack.refreshBitmaps();
+        const QImage image = imageOf(*view);
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                painted += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        EXPECT_EQ(painted > 0, c.painted) << c.sizeMm << " mm, " << painted << " pixels";
+    }
+}
 
 TEST(EntityExtent, UnknownForOtherClasses)
 {

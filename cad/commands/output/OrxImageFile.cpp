@@ -1,5 +1,7 @@
 #include "OrxImageFile.h"
 
+#include "OrxPngWriter.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
@@ -31,10 +33,10 @@ bool saveImageFile(const QPixmap &image, const QString &path, QString *error)
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     // PNG at zlib level 1: several times faster to encode than the default
-    // for the same pixels, at a somewhat larger file (Qt maps quality
-    // 0..100 to levels 9..0).
-    const int quality = format == "png" ? 80 : -1;
-    if (!image.save(&file, format.constData(), quality)) {
+    // for the same pixels, at a somewhat larger file.
+    const bool written = format == "png" ? PngWriter(1).write(image.toImage(), &file)
+                                         : image.save(&file, format.constData());
+    if (!written) {
         file.cancelWriting();
         return fail(QStringLiteral("cannot write %1: the image could not be encoded").arg(path));
     }

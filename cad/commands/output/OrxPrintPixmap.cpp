@@ -6,7 +6,9 @@
 #include "OrxEntityList.h"
 #include "OrxFilter.h"
 #include "OrxGFile.h"
+#include "OrxGObjectPool.h"
 #include "OrxObjectDisplable.h"
+#include "OrxRef.h"
 #include "OrxScene.h"
 #include "OrxStoredNumber.h"
 
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Orx {
 
@@ -26,6 +29,37 @@ int pixelCount(double size)
     return clampToInt(size);
 }
 
+// The entities a scene shows for the file's objects, object by object in
+// file order: what displaying every object anew would give, without
+// building it again. False when no scene shows every object, or when
+// changes wait to reach the scenes.
+bool shownEntities(const GFile &file, std::vector<const Entity *> *entities)
+{
+    if (GObjectPool::instance().pendingCount() > 0 || file.objects_.isEmpty())
+        return false;
+    const ObjectDisplable *first = file.objects_.first();
+    for (const Ref *candidate : first->refs()) {
+        RefCol *owner = candidate->owner();
+        if (!owner || !owner->asScene())
+            continue;
+        entities->clear();
+        bool all = true;
+        for (const ObjectDisplable *object : file.objects_) {
+            const Ref *ref = object->refIn(owner);
+            if (!ref) {
+                all = false;
+                break;
+            }
+            for (const Entity *entity : ref->entities())
+                entities->push_back(entity);
+        }
+        if (all)
+            return true;
+    }
+    entities->clear();
+    return false;
+}
+
 } // namespace
 
 PrintPixmap::PrintPixmap(double width, double height, double unitsPerPixel, double ppm)
@@ -35,7 +69,7 @@ PrintPixmap::PrintPixmap(double width, double height, double unitsPerPixel, doub
         fill(background());
 }
 
-void PrintPixmap::renderActiveFile(const QPointF &origin)
+void PrintPixmap::renderActiveFile(const QPointF &origin, Source source)
 {
     if (isNull())
         return;
@@ -50,6 +84,21 @@ void PrintPixmap::renderActiveFile(const QPointF &origin)
 
     const double scale = 1.0 / (unitsPerPixel_ * ppm_);
     CanvasPainter canvas(&painter, origin, width(), height(), scale, ppm_, false);
+
+    std::vector<const Entity *> shown;
+    if (source == ShownEntities && shownEntities(*file, &shown)) {
+        // As a pack draws its layer: by ascending order, equal orders in
+        // the order they were added.
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const Entity *a, const Entity *b) { return a->drawOrder_ < b->drawOrder_; });
+        for (const Entity *entity : shown) {
+            if (entity->drawOrder_ >= EntityPack::noDrawOrder)
+                break;
+            entity->draw(canvas);
+        }
+        painter.end();
+        return;
+    }
 
     // A scene of its own, so that the on-screen views, their cached images
     // and their dynamic layers stay untouched. The pack owns the display.

@@ -22,10 +22,15 @@ public:
     // the background, so even an image that is never rendered is defined.
     PrintPixmap(double width, double height, double unitsPerPixel, double ppm);
 
+    // Where the entities come from: those a scene already shows for the
+    // objects (when one shows every object of the file and is up to date),
+    // or a set built for this render alone. Both paint the same pixels.
+    enum Source { ShownEntities, NewEntities };
+
     // Paints every object of the active file, the model point `origin` on
     // the lower-left corner of the image. The background is filled first,
     // also when no file is active (then nothing else is painted).
-    void renderActiveFile(const QPointF &origin);
+    void renderActiveFile(const QPointF &origin, Source source = ShownEntities);
 
     // Drawing units covered by one pixel, in both directions.
     double unitsPerPixel_;

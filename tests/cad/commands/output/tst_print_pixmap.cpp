@@ -1,9 +1,14 @@
 #include "OrxActiveFile.h"
+#include "OrxCadObject_area.h"
 #include "OrxCadObject_linePro.h"
+#include "OrxCadObject_text.h"
 #include "OrxDisplayCol.h"
+#include "OrxFilter.h"
 #include "OrxGFileObjects.h"
+#include "OrxGObjectPool.h"
 #include "OrxPrintPixmap.h"
 #include "OrxRootPath.h"
+#include "OrxScene.h"
 #include "OrxUpdateLock.h"
 
 #include <QImage>
@@ -12,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace Orx;
 
@@ -44,7 +50,48 @@ protected:
         return image.pixelColor(x, y) == PrintPixmap::background();
     }
 
+    // Overlapping lines, areas and texts of several draw orders, one of
+    // them selected, one edited after the others (its entities then come
+    // last in a view's layer, though not in the file).
+    std::vector<ObjectDisplable *> addMixedDrawing()
+    {
+        std::vector<ObjectDisplable *> objects;
+        UpdateLock lock;
+        for (int i = 0; i < 6; ++i) {
+            const double y = 4.0 * i;
+            objects.push_back(new CadObject_linePro({QPointF(0, y), QPointF(60, 30 - y)}, file_.get(), 0,
+                                                    i % 2 ? "dashed" : "solid"));
+            auto *area = new CadObject_area({Point2F(5 + 8 * i, 2), Point2F(25 + 8 * i, 2),
+                                             Point2F(15 + 8 * i, 20)},
+                                            Color(40 * i, 200, 0), Color(0, 0, 90), file_.get(), true, true, 0.5);
+            objects.push_back(area);
+            auto *text = new CadObject_text(QStringLiteral("label %1").arg(i), Point2F(3 + 9 * i, 12),
+                                            file_.get(), Color(Color::red), i == 2, Color(Color::gray));
+            objects.push_back(text);
+        }
+        objects[4]->setSelected(true);
+        return objects;
+    }
+
+    QImage render(PrintPixmap::Source source)
+    {
+        PrintPixmap pixmap(400, 220, 0.16, 8000.0);
+        pixmap.renderActiveFile(QPointF(-2, -2), source);
+        return pixmap.toImage();
+    }
+
     std::unique_ptr<GFileObjects> file_;
+};
+
+// Shows every object but one.
+class AllBut : public Filter
+{
+public:
+    explicit AllBut(const GObject *left) : left_(left) {}
+    bool accepts(const GObject *object) const override { return object != left_; }
+
+private:
+    const GObject *left_;
 };
 
 } // namespace
@@ -123,6 +170,48 @@ TEST_F(PrintPixmapTest, RenderLeavesNoDisplayBehind)
     PrintPixmap pixmap(50, 50, 1.0, 4000.0);
     pixmap.renderActiveFile(QPointF(0, 0));
     EXPECT_EQ(DisplayCol::instance().count(), before);
+}
+
+TEST_F(PrintPixmapTest, PrintFromAViewsEntitiesEqualsAPrintBuiltAnew)
+{
+    const std::vector<ObjectDisplable *> objects = addMixedDrawing();
+    Scene view;
+    GObjectPool::instance().addRefCol(&view);
+    {
+        // Edited: regenerated into the view's layer after all the others.
+        UpdateLock lock;
+        objects[1]->move(QPointF(1.5, 0.5));
+        objects[1]->modifiedSet();
+    }
+    ASSERT_GT(view.pack()->staticLayer_.count(), int(objects.size()));
+    const QImage built = render(PrintPixmap::NewEntities);
+    const QImage shown = render(PrintPixmap::ShownEntities);
+    EXPECT_EQ(shown, built);
+    // Not the background alone: the comparison means something.
+    EXPECT_NE(built, PrintPixmap(400, 220, 0.16, 8000.0).toImage());
+}
+
+TEST_F(PrintPixmapTest, PrintShowsWhatAViewLeavesOutAndWhatWaitsForTheViews)
+{
+    const std::vector<ObjectDisplable *> objects = addMixedDrawing();
+    const QImage full = render(PrintPixmap::NewEntities);
+    {
+        // A view that leaves one line out: the print still has it.
+        Scene partial(new AllBut(objects[0]));
+        GObjectPool::instance().addRefCol(&partial);
+        EXPECT_EQ(render(PrintPixmap::ShownEntities), full);
+    }
+    Scene view;
+    GObjectPool::instance().addRefCol(&view);
+    {
+        // Moved while the lock holds the change back from the view.
+        UpdateLock lock;
+        objects[3]->move(QPointF(0, 6));
+        objects[3]->modifiedSet();
+        const QImage moved = render(PrintPixmap::NewEntities);
+        EXPECT_NE(moved, full);
+        EXPECT_EQ(render(PrintPixmap::ShownEntities), moved);
+    }
 }
 
 TEST(SquareBox, CentresTheLargerSide)
