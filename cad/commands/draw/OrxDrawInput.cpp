@@ -25,6 +25,11 @@
 
 namespace Orx {
 
+QString DrawInput::pointHint() const
+{
+    return isEmpty() ? QStringLiteral("enter first point") : QStringLiteral("enter second point or reset");
+}
+
 GFile *DrawInput::targetFile(Display *view)
 {
     if (!view || !view->pack())
@@ -161,6 +166,17 @@ EntityPack *DrawInput::beginPreview(Display *view)
         return nullptr;
     pack->clearDynamic();
     return pack;
+}
+
+EntityPack *DrawInput::beginHeldPreview(Display *view) const
+{
+    if (isEmpty())
+        return nullptr;
+    if (!ActiveFile::file()) {
+        dropPreview(view);
+        return nullptr;
+    }
+    return beginPreview(view);
 }
 
 void DrawInput::endPreview(EntityPack *pack)
