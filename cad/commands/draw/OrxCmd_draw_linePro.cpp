@@ -49,10 +49,8 @@ QPointF Cmd_draw_linePro::adjustPoint(const QPointF &point) const
     const CadSettingsItemCol *items = CadSettingsItemCol::instance();
     const QPointF first = input_.at(0);
     QPointF q = point;
-    if (CadSettings::instance()->ortho_) {
-        const QPointF d = q - first;
-        q = std::fabs(d.x()) > std::fabs(d.y()) ? QPointF(q.x(), first.y()) : QPointF(first.x(), q.y());
-    }
+    if (CadSettings::instance()->ortho_)
+        q = DrawInput::ortho(first, q);
     const QPointF d = q - first;
     const double distance = std::hypot(d.x(), d.y());
     const double length = items->drawLength_.value_;

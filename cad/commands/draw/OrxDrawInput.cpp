@@ -264,6 +264,12 @@ void DrawInput::addLineSymbology(ZmlWriter &w)
     addPanelSnippet(w, controlsLineStyle());
 }
 
+QPointF DrawInput::ortho(const QPointF &first, const QPointF &point)
+{
+    const QPointF d = point - first;
+    return std::fabs(d.x()) > std::fabs(d.y()) ? QPointF(point.x(), first.y()) : QPointF(first.x(), point.y());
+}
+
 bool DrawInput::isFinite(const QPointF &point)
 {
     return std::isfinite(point.x()) && std::isfinite(point.y());

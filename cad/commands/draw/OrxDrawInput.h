@@ -166,6 +166,10 @@ public:
     // new row, line styles.
     static void addLineSymbology(ZmlWriter &w);
 
+    // `point` made horizontal or vertical from `first`, whichever it lies
+    // nearer (the ortho setting).
+    static QPointF ortho(const QPointF &first, const QPointF &point);
+
     // A finite point (no NaN, no infinity).
     static bool isFinite(const QPointF &point);
 
