@@ -1,9 +1,13 @@
 // What the benchmarks share: a scratch folder, memory readings, a display
-// without a window and a way to silence trace output.
+// without a window, ways to silence trace output, the drawings most of them
+// work in and the run of the benchmarks.
 #pragma once
 
+#include "KcLogger.h"
 #include "OrxDisplay.h"
 
+#include <QPointF>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -12,10 +16,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <random>
 #include <streambuf>
+#include <utility>
+#include <vector>
+
+namespace Orx {
+class GFileObjects;
+class Scene;
+class WidgetFile;
+} // namespace Orx
 
 namespace Bench {
 
@@ -129,5 +146,120 @@ private:
     Sink sink_;
     std::streambuf *saved_;
 };
+
+// Keeps what the commands print out of the report while it lives: standard
+// output itself goes to /dev/null, printf included.
+class QuietStdout
+{
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout &) = delete;
+    QuietStdout &operator=(const QuietStdout &) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// The engine's logger while it lives: it logs every command it runs, and the
+// report stays clean.
+class QuietLog : public KcLogger
+{
+public:
+    QuietLog() { kcSetLogger(this); }
+    ~QuietLog() override { kcSetLogger(nullptr); }
+    void log(const char *) override { takeStreamed(); }
+};
+
+// Views, pictures and the resource root found from the executable need a
+// QApplication: it starts on the offscreen platform unless one is chosen.
+void offscreenUnlessChosen();
+
+// Runs the benchmarks the command line names; 1 for an argument that is not
+// Google Benchmark's.
+int runBenchmarks(int argc, char **argv);
+
+// Every open drawing closed, none active.
+void closeFiles();
+
+// A new empty drawing `name` in the scratch folder, the only one open, active.
+Orx::GFileObjects *newActiveFile(const QString &name);
+
+// The measured loop of what the repaint command does: every object of the
+// drawing at `path`, activated with a view's scene registered, marked
+// changed in one lock.
+void markAllChanged(benchmark::State &state, const QString &path);
+
+// A drawing of n lines in a grid of 300 columns, active, shown in an 800 by
+// 600 view fitted to it. `alsoBuild` adds objects of its own after the
+// lines, before the fit.
+class ShownDrawing
+{
+public:
+    explicit ShownDrawing(int n, const QString &path = QStringLiteral("/nonexistent/bench.zrd"),
+                          const std::function<void(Orx::GFileObjects &)> &alsoBuild = {});
+    // Ends the running command, then closes the view and the drawing.
+    ~ShownDrawing();
+    ShownDrawing(const ShownDrawing &) = delete;
+    ShownDrawing &operator=(const ShownDrawing &) = delete;
+
+    void point(double x, double y);
+    void point(const QPointF &p) { point(p.x(), p.y()); }
+    void move(double x, double y);
+    void move(const QPointF &p) { move(p.x(), p.y()); }
+    void reset();
+    // Deletes the newest object, so that the drawing keeps its size.
+    void removeNewest();
+    // The measured loop of the cursor moves: one move an iteration, to a
+    // spot that changes each time, with the events it posts handled.
+    void moveEachIteration(benchmark::State &state);
+
+    std::unique_ptr<Orx::GFileObjects> file_;
+    Orx::WidgetFile *view_ = nullptr;
+};
+
+// A drawing `fileName` in a scratch folder of its own with n short lines on a
+// jittered grid of 10 units, shown in a scene with one view at 1:1000 (a
+// paper millimetre is one unit), the file active. Each line starts up to
+// `jitter` off its grid point on each axis; `end` gives its other end from
+// the start and the same source of jitter.
+class SceneLines
+{
+public:
+    using Jitter = std::function<double()>;
+    using End = std::function<QPointF(const QPointF &start, const Jitter &jitter)>;
+
+    SceneLines(int n, const QString &fileName, double jitter, const End &end);
+    ~SceneLines();
+    SceneLines(const SceneLines &) = delete;
+    SceneLines &operator=(const SceneLines &) = delete;
+
+    QTemporaryDir dir;
+    std::unique_ptr<Orx::GFileObjects> file;
+    std::unique_ptr<Orx::Scene> scene;
+    Orx::Display *view = nullptr; // owned by the scene's pack
+    std::vector<std::pair<QPointF, QPointF>> lines;
+};
+
+// The drawing D(n), built on first use and kept for the rest of the run.
+template <typename D>
+D &keptDrawing(int n)
+{
+    static std::map<int, std::unique_ptr<D>> drawings;
+    std::unique_ptr<D> &d = drawings[n];
+    if (!d)
+        d = std::make_unique<D>(n);
+    return *d;
+}
+
+// At most 4096 of `items` in a fixed shuffled order, so that neither the
+// caches nor the order help.
+template <typename T>
+std::vector<T> shuffledSample(std::vector<T> items)
+{
+    std::shuffle(items.begin(), items.end(), std::mt19937(5));
+    items.resize(std::min<size_t>(items.size(), 4096));
+    return items;
+}
 
 } // namespace Bench

@@ -6,7 +6,6 @@
 
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
-#include "KcLogger.h"
 #include "OrxBrowserFolders.h"
 #include "OrxCmds_browser.h"
 #include "OrxFolderListing.h"
@@ -23,12 +22,6 @@
 #include <sys/time.h>
 
 namespace {
-
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
 
 void backdate(const QString &folder)
 {
@@ -107,16 +100,8 @@ BENCHMARK(BM_BrowserRefreshUnchanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    SilentLogger logger;
-    kcSetLogger(&logger);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kcSetLogger(nullptr);
-    return 0;
+    Bench::QuietLog quiet;
+    return Bench::runBenchmarks(argc, argv);
 }

@@ -5,63 +5,32 @@
 // 100,000-line drawing should cost at most about three times what the
 // 10,000-line one costs.
 
-#include "OrxActiveFile.h"
 #include "OrxCadObject_linePro.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_object_delete.h"
 #include "OrxCmd_void.h"
-#include "OrxDisplay.h"
 #include "OrxGFileObjects.h"
-#include "OrxGObjectPool.h"
 #include "OrxPoint3.h"
-#include "OrxRefColSelection.h"
-#include "OrxScene.h"
 #include "OrxUpdateLock.h"
 
-#include <QTemporaryDir>
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <memory>
-#include <random>
+#include <utility>
 #include <vector>
 
 using namespace Orx;
 
 namespace {
 
-// A file of n short lines on a jittered grid of 10 units, shown in a scene
-// with one view at 1:1000, the file active.
-struct Drawing
+struct Drawing : Bench::SceneLines
 {
     explicit Drawing(int n)
+        : Bench::SceneLines(n, QStringLiteral("delete.zrd"), 3, [](const QPointF &a, const Jitter &jitter) {
+              return a + QPointF(4 + jitter(), 2 + jitter());
+          })
     {
-        file = std::make_unique<GFileObjects>(dir.path() + "/delete.zrd");
-        scene = std::make_unique<Scene>();
-        GObjectPool::instance().addRefCol(scene.get());
-        view = new Display(Point2F(0, 0), 0.001);
-        scene->pack()->addDisplay(view);
-        ActiveFile::set(file.get());
-
-        std::mt19937 random(3);
-        std::uniform_real_distribution<double> jitter(-3, 3);
-        const int side = static_cast<int>(std::sqrt(double(n)));
-        UpdateLock lock;
-        for (int i = 0; i < n; ++i) {
-            const QPointF a((i % side) * 10.0 + jitter(random), (i / side) * 10.0 + jitter(random));
-            const QPointF b = a + QPointF(4 + jitter(random), 2 + jitter(random));
-            new CadObject_linePro({a, b}, file.get(), 0, "solid");
-            lines.push_back({a, b});
-        }
-    }
-    ~Drawing()
-    {
-        ActiveFile::set(nullptr);
-        file.reset();
-        scene.reset();   // the view with it
     }
 
     // The line drawn again where the deleted one lay, so that the drawing
@@ -71,29 +40,12 @@ struct Drawing
         UpdateLock lock;
         new CadObject_linePro({a, b}, file.get(), 0, "solid");
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<GFileObjects> file;
-    std::unique_ptr<Scene> scene;
-    Display *view;   // owned by the scene's pack
-    std::vector<std::pair<QPointF, QPointF>> lines;
 };
-
-Drawing &drawing(int n)
-{
-    static std::map<int, std::unique_ptr<Drawing>> drawings;
-    std::unique_ptr<Drawing> &d = drawings[n];
-    if (!d)
-        d = std::make_unique<Drawing>(n);
-    return *d;
-}
 
 void BM_Delete(benchmark::State &state)
 {
-    Drawing &d = drawing(static_cast<int>(state.range(0)));
-    std::vector<std::pair<QPointF, QPointF>> targets = d.lines;
-    std::shuffle(targets.begin(), targets.end(), std::mt19937(5));
-    targets.resize(std::min<size_t>(targets.size(), 4096));
+    Drawing &d = Bench::keptDrawing<Drawing>(static_cast<int>(state.range(0)));
+    const std::vector<std::pair<QPointF, QPointF>> targets = Bench::shuffledSample(d.lines);
     cmdQueue->push(new Cmd_object_delete, false);
     const int before = d.file->objects_.count();
     size_t i = 0;

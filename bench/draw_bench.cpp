@@ -8,9 +8,6 @@
 // - BM_Preview/<command>: a cursor move with the preview, points held as
 //   just before completing. It should cost the same at both sizes.
 
-#include "KcLogger.h"
-#include "OrxActiveFile.h"
-#include "OrxCadLine.h"
 #include "OrxCadSettings.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_draw_arc.h"
@@ -21,97 +18,19 @@
 #include "OrxCmd_draw_refBoxDevelop.h"
 #include "OrxCmd_draw_refLine.h"
 #include "OrxCmd_draw_reference.h"
-#include "OrxCmd_void.h"
-#include "OrxDrawingView.h"
-#include "OrxGFileObjects.h"
-#include "OrxUpdateLock.h"
-#include "OrxWidgetFile.h"
+
+#include "bench_support.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <vector>
 
 using namespace Orx;
 
 namespace {
-
-// A drawing of n lines in a grid, active, shown in a fitted view.
-class Drawing
-{
-public:
-    explicit Drawing(int n)
-        : file_(std::make_unique<GFileObjects>(QStringLiteral("/nonexistent/bench.zrd")))
-    {
-        ActiveFile::set(file_.get());
-        view_ = createDrawingView(800, 600);
-        view_->show();
-        {
-            UpdateLock lock;
-            for (int i = 0; i < n; ++i) {
-                const double x = (i % 300) * 30.0;
-                const double y = (i / 300) * 30.0;
-                new CadLine({QPointF(x, y), QPointF(x + 20.0, y + 10.5)}, file_.get(), 0);
-            }
-        }
-        fitViewAfterOpening(view_, file_->bound());
-        view_->invalidateBitmap();
-        view_->requestRepaint();
-        QApplication::processEvents();
-    }
-
-    ~Drawing()
-    {
-        cmdQueue->push(new Cmd_void, false);
-        delete view_;
-        ActiveFile::set(nullptr);
-        file_.reset();
-        QApplication::processEvents();
-    }
-
-    void point(const QPointF &p) { cmdQueue->enterPoint(Point3(p.x(), p.y(), 0), view_); }
-    void move(const QPointF &p) { cmdQueue->enterMove(p, view_); }
-    void reset() { cmdQueue->enterReset(view_); }
-
-    std::unique_ptr<GFileObjects> file_;
-    WidgetFile *view_ = nullptr;
-};
-
-// Keeps the commands' trace lines out of the report while it lives.
-class QuietStdout
-{
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-        }
-    }
-    QuietStdout(const QuietStdout &) = delete;
-    QuietStdout &operator=(const QuietStdout &) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // One command: how to start it, the points held before the completing
 // input, and that input (a last point, or a reset when `byReset`).
@@ -150,9 +69,9 @@ const std::vector<Case> &cases()
 void BM_Complete(benchmark::State &state, const Case &c)
 {
     CadSettings::instance()->drawRectangle_ = c.rectangle;
-    Drawing drawing(int(state.range(0)));
+    Bench::ShownDrawing drawing(int(state.range(0)));
     cmdQueue->push(c.make(), false);
-    const QuietStdout quiet;
+    const Bench::QuietStdout quiet;
     for (auto _ : state) {
         state.PauseTiming();
         for (const QPointF &p : c.held)
@@ -165,12 +84,7 @@ void BM_Complete(benchmark::State &state, const Case &c)
             drawing.point(c.last);
         QApplication::processEvents();
         state.PauseTiming();
-        {
-            // The drawing keeps its size.
-            UpdateLock lock;
-            delete drawing.file_->objects_.last();
-        }
-        QApplication::processEvents();
+        drawing.removeNewest();
         state.ResumeTiming();
     }
     CadSettings::instance()->drawRectangle_ = true;
@@ -179,17 +93,12 @@ void BM_Complete(benchmark::State &state, const Case &c)
 void BM_Preview(benchmark::State &state, const Case &c)
 {
     CadSettings::instance()->drawRectangle_ = c.rectangle;
-    Drawing drawing(int(state.range(0)));
+    Bench::ShownDrawing drawing(int(state.range(0)));
     cmdQueue->push(c.make(), false);
-    const QuietStdout quiet;
+    const Bench::QuietStdout quiet;
     for (const QPointF &p : c.held)
         drawing.point(p);
-    int i = 0;
-    for (auto _ : state) {
-        drawing.move(QPointF(200 + i % 300, 150 + i % 200));
-        QApplication::processEvents();
-        ++i;
-    }
+    drawing.moveEachIteration(state);
     CadSettings::instance()->drawRectangle_ = true;
 }
 
@@ -211,21 +120,10 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    // The engine logs every command it runs; the report stays clean.
-    class : public KcLogger
-    {
-        void log(const char *) override { takeStreamed(); }
-    } quietLog;
-    kcSetLogger(&quietLog);
+    Bench::QuietLog quiet;
     CadSettings::instance()->reset();
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    kcSetLogger(nullptr);
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }

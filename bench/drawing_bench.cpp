@@ -12,7 +12,6 @@
 #include "OrxGObjectPool.h"
 #include "OrxObjectPrototypes.h"
 #include "OrxScene.h"
-#include "OrxUpdateLock.h"
 #include "OrxWidgetFile.h"
 
 #include <QApplication>
@@ -21,10 +20,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -215,18 +210,7 @@ void BM_ActivateShown(benchmark::State &state)
 // What the repaint command does: every object marked changed in one lock.
 void BM_MarkAllChanged(benchmark::State &state)
 {
-    Scene scene;
-    GObjectPool::instance().addRefCol(&scene);
-    GFileObjects file(drawingPath(int(state.range(0))));
-    ActiveFile::set(&file);
-    for (auto _ : state) {
-        UpdateLock lock;
-        file.refreshObjects();
-    }
-    ActiveFile::set(nullptr);
-    file.unload();
-    GObjectPool::instance().removeRefCol(&scene);
-    setCounters(state);
+    markAllChanged(state, drawingPath(int(state.range(0))));
 }
 
 // Unloading a shown drawing: objects, references and entities go.
@@ -263,14 +247,8 @@ BENCHMARK(BM_Unload)->Apply(sizes);
 // widget one.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessChosen();
     QApplication app(argc, argv);
     registerObjectPrototypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -6,24 +6,15 @@
 // the static layer during the moves and must stay 0.
 
 #include "OrxActiveFile.h"
-#include "OrxCadObject_linePro.h"
 #include "OrxCmd_object_trim.h"
-#include "OrxDisplay.h"
 #include "OrxEntityPack.h"
 #include "OrxGFileObjects.h"
-#include "OrxGObjectPool.h"
 #include "OrxScene.h"
-#include "OrxUpdateLock.h"
 
-#include <QTemporaryDir>
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <memory>
-#include <random>
 #include <vector>
 
 using namespace Orx;
@@ -31,59 +22,31 @@ using namespace Orx;
 namespace {
 
 // A file of n short horizontal lines on a jittered grid of 10 units, shown
-// in a scene with one view at 1:1000, the file active.
-struct Drawing
+// in a scene with one view at 1:1000.
+struct Drawing : Bench::SceneLines
 {
     explicit Drawing(int n)
+        : Bench::SceneLines(n, QStringLiteral("edit.zrd"), 2,
+                            [](const QPointF &a, const Jitter &) { return a + QPointF(5, 0); })
     {
-        file = std::make_unique<GFileObjects>(dir.path() + "/edit.zrd");
-        scene = std::make_unique<Scene>();
-        GObjectPool::instance().addRefCol(scene.get());
-        view = new Display(Point2F(0, 0), 0.001);
-        scene->pack()->addDisplay(view);
-        ActiveFile::set(file.get());
-
-        std::mt19937 random(3);
-        std::uniform_real_distribution<double> jitter(-2, 2);
-        const int side = static_cast<int>(std::sqrt(double(n)));
-        UpdateLock lock;
-        for (int i = 0; i < n; ++i) {
-            const QPointF a((i % side) * 10.0 + jitter(random), (i / side) * 10.0 + jitter(random));
-            const QPointF b = a + QPointF(5, 0);
-            new CadObject_linePro({a, b}, file.get(), 0, "solid");
-            ends.push_back(b);
-        }
     }
-    ~Drawing()
-    {
-        ActiveFile::set(nullptr);
-        file.reset();
-        scene.reset();
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<GFileObjects> file;
-    std::unique_ptr<Scene> scene;
-    Display *view;   // owned by the scene's pack
-    std::vector<QPointF> ends;   // vertex 1 of each line
 };
 
+// The drawing of n lines, active.
 Drawing &drawing(int n)
 {
-    static std::map<int, std::unique_ptr<Drawing>> drawings;
-    std::unique_ptr<Drawing> &d = drawings[n];
-    if (!d)
-        d = std::make_unique<Drawing>(n);
-    ActiveFile::set(d->file.get());
-    return *d;
+    Drawing &d = Bench::keptDrawing<Drawing>(n);
+    ActiveFile::set(d.file.get());
+    return d;
 }
 
+// Vertex 1 of the lines, shuffled.
 std::vector<QPointF> shuffledEnds(const Drawing &d)
 {
-    std::vector<QPointF> ends = d.ends;
-    std::shuffle(ends.begin(), ends.end(), std::mt19937(5));
-    ends.resize(std::min<size_t>(ends.size(), 4096));
-    return ends;
+    std::vector<QPointF> ends;
+    for (const auto &line : d.lines)
+        ends.push_back(line.second);
+    return Bench::shuffledSample(ends);
 }
 
 // A picking click near the end of a line, then a reset to unselect it.

@@ -8,12 +8,10 @@
 
 #include "bench_support.h"
 
-#include "KcLogger.h"
 #include "OrxActiveFile.h"
 #include "OrxCadObject_linePro.h"
 #include "OrxDxfExport.h"
 #include "OrxDxfImport.h"
-#include "OrxGFileCol.h"
 #include "OrxGFileObjects.h"
 #include "OrxStoredNumber.h"
 #include "OrxSvgExport.h"
@@ -28,22 +26,10 @@ using namespace Orx;
 
 namespace {
 
-// Keeps the export's log line out of the report.
-class QuietLog : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
 // The active drawing of n lines with coordinates of varied length.
 void activeDrawing(int n)
 {
-    ActiveFile::set(nullptr);
-    while (GFileCol::instance().count() > 0)
-        delete GFileCol::instance().get(0);
-    auto *file = new GFileObjects(Bench::benchDir().filePath(QStringLiteral("lines_%1.zrd").arg(n)));
-    GFileCol::instance().add(file);
-    ActiveFile::set(file);
+    GFileObjects *file = Bench::newActiveFile(QStringLiteral("lines_%1.zrd").arg(n));
     const Color colors[] = {Color(0, 0, 255), Color(255, 165, 0), Color(64, 64, 64), Color(255, 0, 0)};
     UpdateLock lock;
     for (int i = 0; i < n; ++i) {
@@ -56,29 +42,26 @@ void activeDrawing(int n)
 
 void BM_ExportSvg(benchmark::State &state)
 {
-    QuietLog log;
-    kcSetLogger(&log);
+    // Keeps the export's log line out of the report.
+    Bench::QuietLog log;
     activeDrawing(int(state.range(0)));
     for (auto _ : state) {
         QString error;
         if (!exportSvg(&error))
             state.SkipWithError(qPrintable(error));
     }
-    kcSetLogger(nullptr);
     Bench::setCounters(state);
 }
 
 void BM_ExportDxf(benchmark::State &state)
 {
-    QuietLog log;
-    kcSetLogger(&log);
+    Bench::QuietLog log;
     activeDrawing(int(state.range(0)));
     for (auto _ : state) {
         QString error;
         if (!exportDxf(&error))
             state.SkipWithError(qPrintable(error));
     }
-    kcSetLogger(nullptr);
     Bench::setCounters(state);
 }
 
@@ -134,16 +117,9 @@ BENCHMARK(BM_ExportDxf)->Apply(Bench::sizes);
 // the executable.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ActiveFile::set(nullptr);
-    while (GFileCol::instance().count() > 0)
-        delete GFileCol::instance().get(0);
-    return 0;
+    const int status = Bench::runBenchmarks(argc, argv);
+    Bench::closeFiles();
+    return status;
 }

@@ -4,18 +4,16 @@
 // --benchmark_out=<file> --benchmark_out_format=console and discard
 // standard output.
 
-#include "OrxActiveFile.h"
+#include "bench_support.h"
+
 #include "OrxCadObject_linePro.h"
 #include "OrxCadSettings.h"
 #include "OrxCmd_print.h"
 #include "OrxDxfExport.h"
-#include "OrxGFileCol.h"
 #include "OrxGFileObjects.h"
-#include "OrxRootPath.h"
 #include "OrxUpdateLock.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,23 +21,12 @@ using namespace Orx;
 
 namespace {
 
-QTemporaryDir &benchDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // The active drawing of n lines in a grid of 500 columns, all inside the
 // default quick-print sheet (10500 x 14850 units below (0, 0)), in colours,
 // widths and styles that take every branch of the export.
 GFileObjects *activeDrawing(int n)
 {
-    ActiveFile::set(nullptr);
-    while (GFileCol::instance().count() > 0)
-        delete GFileCol::instance().get(0);
-    auto *file = new GFileObjects(benchDir().filePath(QStringLiteral("lines_%1.zrd").arg(n)));
-    GFileCol::instance().add(file);
-    ActiveFile::set(file);
+    GFileObjects *file = Bench::newActiveFile(QStringLiteral("lines_%1.zrd").arg(n));
     const Color colors[] = {Color(0, 0, 255), Color(255, 165, 0), Color(64, 64, 64), Color(255, 0, 0)};
     const QByteArray styles[] = {"solid", "dashed", "dotted", "dashdot"};
     UpdateLock lock;
@@ -61,7 +48,7 @@ void BM_ExportDxf(benchmark::State &state)
         if (!exportDxf(&error))
             state.SkipWithError(qPrintable(error));
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Bench::setCounters(state);
     state.SetComplexityN(state.range(0));
 }
 
@@ -75,7 +62,7 @@ void BM_QuickPrint(benchmark::State &state)
         if (!Cmd_print::printSheet(sheet, &error))
             state.SkipWithError(qPrintable(error));
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Bench::setCounters(state);
     state.SetComplexityN(state.range(0));
 }
 
@@ -93,16 +80,9 @@ BENCHMARK(BM_QuickPrint)->Apply(sizes);
 // root found from the executable.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ActiveFile::set(nullptr);
-    while (GFileCol::instance().count() > 0)
-        delete GFileCol::instance().get(0);
-    return 0;
+    const int status = Bench::runBenchmarks(argc, argv);
+    Bench::closeFiles();
+    return status;
 }

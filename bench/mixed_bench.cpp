@@ -55,16 +55,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
-#include <streambuf>
 
 using namespace Orx;
 using namespace Bench;
@@ -412,21 +406,9 @@ void BM_Render(benchmark::State &state)
 // What the repaint command does: every object marked changed in one lock.
 void BM_MarkAllChanged(benchmark::State &state)
 {
-    Scene scene;
-    GObjectPool::instance().addRefCol(&scene);
-    GFileObjects file(drawingPath(int(state.range(0))));
-    ActiveFile::set(&file);
+    const QString path = drawingPath(int(state.range(0)));
     QuietOutput quiet;
-    for (auto _ : state) {
-        {
-            UpdateLock lock;
-            file.refreshObjects();
-        }
-    }
-    ActiveFile::set(nullptr);
-    file.unload();
-    GObjectPool::instance().removeRefCol(&scene);
-    setCounters(state);
+    markAllChanged(state, path);
 }
 
 // Unloading a shown drawing: objects, references and entities go.
@@ -464,8 +446,7 @@ BENCHMARK(BM_Unload)->Apply(sizes);
 // found from the executable's folder.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessChosen();
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) {
         bool ok = false;
@@ -477,10 +458,5 @@ int main(int argc, char **argv)
         return generate(n, QString::fromLocal8Bit(argv[3]));
     }
     registerObjectPrototypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

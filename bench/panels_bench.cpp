@@ -5,8 +5,9 @@
 // unchanged, which must not rebuild and should cost next to nothing beside
 // a rebuild.
 
+#include "bench_support.h"
+
 #include "KcCmdEngine.h"
-#include "KcLogger.h"
 #include "OrxEasyViewSpacer.h"
 #include "OrxEasyViewZml.h"
 #include "OrxHtmlTabsRegistry.h"
@@ -201,14 +202,6 @@ void BM_PanelRefreshUnchanged(benchmark::State &state)
     state.counters["controls"] = panel.flow() ? panel.flow()->count() : 0;
 }
 
-// The plain logger prints every executed command's name; the refresh loop
-// would fill the report with them.
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
 } // namespace
 
 BENCHMARK(BM_ZmlRecords)->Unit(benchmark::kMicrosecond);
@@ -221,16 +214,10 @@ BENCHMARK(BM_PanelRefreshUnchanged)->Unit(benchmark::kMicrosecond);
 // Panels are widgets: they need a QApplication.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    SilentLogger logger;
-    kcSetLogger(&logger);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kcSetLogger(nullptr);
-    return 0;
+    // The plain logger prints every executed command's name; the refresh
+    // loop would fill the report with them.
+    Bench::QuietLog quiet;
+    return Bench::runBenchmarks(argc, argv);
 }

@@ -10,10 +10,6 @@
 // - BM_PreviewMove/<command>: a cursor move with the preview on the
 //   overlay. It should cost the same at both sizes.
 
-#include "KcLogger.h"
-#include "OrxActiveFile.h"
-#include "OrxCadAttrCol.h"
-#include "OrxCadLine.h"
 #include "OrxCadObject_image.h"
 #include "OrxCadSettings.h"
 #include "OrxCmdQueue.h"
@@ -23,14 +19,9 @@
 #include "OrxCmd_draw_textBox.h"
 #include "OrxCmd_image_properties.h"
 #include "OrxCmd_transform_image.h"
-#include "OrxCmd_void.h"
-#include "OrxDrawingView.h"
 #include "OrxGFileObjects.h"
 #include "OrxObPoint.h"
-#include "OrxGObjectPool.h"
-#include "OrxRefColSelection.h"
 #include "OrxUpdateLock.h"
-#include "OrxWidgetFile.h"
 
 #include "bench_support.h"
 
@@ -38,9 +29,6 @@
 #include <QImage>
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
-#include <memory>
 
 using namespace Orx;
 
@@ -51,36 +39,28 @@ enum Command { Text, Text2, TextBox, Image, Transform, Properties };
 const char *const commandNames[] = {"draw_text", "draw_text2", "draw_textbox", "draw_image",
                                     "transform_image", "image_properties"};
 
+// The path of the drawing, with the picture its image shows written beside
+// it and chosen for the image command.
+QString drawingBesidePicture()
+{
+    const QString picture = Bench::benchDir().path() + QStringLiteral("/pic.png");
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(picture);
+    CadSettings::instance()->setActiveImage(picture);
+    return Bench::benchDir().path() + QStringLiteral("/bench.zrd");
+}
+
 // A drawing of n lines in a grid and one image, active, shown in a fitted
 // view, with the command started.
 class Drawing
 {
 public:
     Drawing(int n, Command command)
-        : file_(std::make_unique<GFileObjects>(Bench::benchDir().path() + QStringLiteral("/bench.zrd")))
+        : shown_(n, drawingBesidePicture(), [this](GFileObjects &file) {
+              image_ = new CadObject_image(QStringLiteral("pic.png"), {{-200, -200}, {-100, -150}}, &file);
+          })
     {
-        const QString picture = Bench::benchDir().path() + QStringLiteral("/pic.png");
-        QImage image(64, 32, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(picture);
-        CadSettings::instance()->setActiveImage(picture);
-
-        ActiveFile::set(file_.get());
-        view_ = createDrawingView(800, 600);
-        view_->show();
-        {
-            UpdateLock lock;
-            for (int i = 0; i < n; ++i) {
-                const double x = (i % 300) * 30.0;
-                const double y = (i / 300) * 30.0;
-                new CadLine({QPointF(x, y), QPointF(x + 20.0, y + 10.5)}, file_.get(), 0);
-            }
-            image_ = new CadObject_image(QStringLiteral("pic.png"), {{-200, -200}, {-100, -150}}, file_.get());
-        }
-        fitViewAfterOpening(view_, file_->bound());
-        view_->invalidateBitmap();
-        view_->requestRepaint();
-        QApplication::processEvents();
         switch (command) {
         case Text: cmd_ = new Cmd_draw_text; break;
         case Text2: cmd_ = new Cmd_draw2_text; break;
@@ -92,17 +72,8 @@ public:
         cmdQueue->push(cmd_, false);
     }
 
-    ~Drawing()
-    {
-        cmdQueue->push(new Cmd_void, false);
-        delete view_;
-        ActiveFile::set(nullptr);
-        file_.reset();
-        QApplication::processEvents();
-    }
-
-    void point(double x, double y) { cmdQueue->enterPoint(Point3(x, y, 0), view_); }
-    void move(double x, double y) { cmdQueue->enterMove(QPointF(x, y), view_); }
+    void point(double x, double y) { shown_.point(x, y); }
+    void move(double x, double y) { shown_.move(x, y); }
 
     // The points before the completing click (i varies them a little).
     void prepare(Command command, int i)
@@ -153,13 +124,13 @@ public:
             image_->modifiedSet();
             return;
         }
-        delete file_->objects_.last();
+        delete shown_.file_->objects_.last();
     }
 
-    std::unique_ptr<GFileObjects> file_;
-    WidgetFile *view_ = nullptr;
-    Cmd *cmd_ = nullptr;
+    // Before the drawing, which sets it while building.
     CadObject_image *image_ = nullptr;
+    Bench::ShownDrawing shown_;
+    Cmd *cmd_ = nullptr;
     QPointF imageAt_[2];
 };
 
@@ -191,12 +162,7 @@ void BM_PreviewMove(benchmark::State &state, Command command)
     if (command == Transform)
         drawing.cmd_->points_.removeLast();
     QApplication::processEvents();
-    int i = 0;
-    for (auto _ : state) {
-        drawing.move(200 + i % 300, 150 + i % 200);
-        QApplication::processEvents();
-        ++i;
-    }
+    drawing.shown_.moveEachIteration(state);
 }
 
 void registerAll()
@@ -221,20 +187,9 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
-    // The engine logs every command it runs; the report stays clean.
-    class : public KcLogger
-    {
-        void log(const char *) override { takeStreamed(); }
-    } quietLog;
-    kcSetLogger(&quietLog);
+    Bench::QuietLog quiet;
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    kcSetLogger(nullptr);
-    return 0;
+    return Bench::runBenchmarks(argc, argv);
 }

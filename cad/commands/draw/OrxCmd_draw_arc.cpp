@@ -1,6 +1,5 @@
 #include "OrxCmd_draw_arc.h"
 
-#include "OrxActiveFile.h"
 #include "OrxCadAttrCol.h"
 #include "OrxCadObject_arc.h"
 #include "OrxEntityLinear.h"
@@ -22,8 +21,7 @@ Cmd_draw_arc::~Cmd_draw_arc() = default;
 
 QString Cmd_draw_arc::hint() const
 {
-    return input_.isEmpty() ? QStringLiteral("enter first point")
-                            : QStringLiteral("enter second point or reset");
+    return input_.pointHint();
 }
 
 QString Cmd_draw_arc::dialogZml() const
@@ -72,11 +70,9 @@ void Cmd_draw_arc::enterPoint(const QPointF &point, Display *view)
     if (!arcMiddle(input_.at(0), input_.at(1), point, &middle))
         return;
     const QList<Point2F> arc = {file->toLocal(input_.at(0)), file->toLocal(middle), file->toLocal(input_.at(1))};
-    const CadAttrCol *attrs = CadAttrCol::instance();
-    auto *object = new CadObject_arc(arc, file, 0, attrs->style_.value_);
+    auto *object = new CadObject_arc(arc, file, 0, CadAttrCol::instance()->style_.value_);
     DrawInput::countChange(file);
-    object->color_ = attrs->color_.value_;
-    object->width_ = attrs->width_.value_;
+    DrawInput::takeLineAttributes(*object);
 
     input_.clear();
     DrawInput::clearPreview(view);
@@ -84,13 +80,7 @@ void Cmd_draw_arc::enterPoint(const QPointF &point, Display *view)
 
 void Cmd_draw_arc::enterMove(const QPointF &point, Display *view)
 {
-    if (input_.isEmpty())
-        return;
-    if (!ActiveFile::file()) {
-        DrawInput::dropPreview(view);
-        return;
-    }
-    EntityPack *pack = DrawInput::beginPreview(view);
+    EntityPack *pack = input_.beginHeldPreview(view);
     if (!pack)
         return;
     const CadAttrCol *attrs = CadAttrCol::instance();

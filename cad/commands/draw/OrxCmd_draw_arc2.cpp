@@ -1,6 +1,5 @@
 #include "OrxCmd_draw_arc2.h"
 
-#include "OrxActiveFile.h"
 #include "OrxCadAttrCol.h"
 #include "OrxCadObject_arc.h"
 #include "OrxEntityLinear.h"
@@ -32,8 +31,7 @@ Cmd_draw_arc2::~Cmd_draw_arc2() = default;
 
 QString Cmd_draw_arc2::hint() const
 {
-    return input_.isEmpty() ? QStringLiteral("enter first point")
-                            : QStringLiteral("enter second point or reset");
+    return input_.pointHint();
 }
 
 QString Cmd_draw_arc2::dialogZml() const
@@ -63,11 +61,9 @@ void Cmd_draw_arc2::enterPoint(const QPointF &point, Display *view)
         return;
 
     input_.append(point, file);
-    const CadAttrCol *attrs = CadAttrCol::instance();
-    auto *arc = new CadObject_arc(input_.localF(*file), file, 0, attrs->style_.value_);
+    auto *arc = new CadObject_arc(input_.localF(*file), file, 0, CadAttrCol::instance()->style_.value_);
     DrawInput::countChange(file);
-    arc->color_ = attrs->color_.value_;
-    arc->width_ = attrs->width_.value_;
+    DrawInput::takeLineAttributes(*arc);
 
     input_.clear();
     DrawInput::clearPreview(view);
@@ -75,13 +71,7 @@ void Cmd_draw_arc2::enterPoint(const QPointF &point, Display *view)
 
 void Cmd_draw_arc2::enterMove(const QPointF &point, Display *view)
 {
-    if (input_.isEmpty())
-        return;
-    if (!ActiveFile::file()) {
-        DrawInput::dropPreview(view);
-        return;
-    }
-    EntityPack *pack = DrawInput::beginPreview(view);
+    EntityPack *pack = input_.beginHeldPreview(view);
     if (!pack)
         return;
     const Point2F cursor = point;

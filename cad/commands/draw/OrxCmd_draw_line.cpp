@@ -15,8 +15,6 @@
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
 
-#include <cmath>
-
 namespace Orx {
 
 
@@ -28,8 +26,7 @@ Cmd_draw_line::~Cmd_draw_line() = default;
 
 QString Cmd_draw_line::hint() const
 {
-    return input_.isEmpty() ? QStringLiteral("enter first point")
-                                 : QStringLiteral("enter second point or reset");
+    return input_.pointHint();
 }
 
 QString Cmd_draw_line::dialogHtml() const
@@ -71,11 +68,7 @@ QPointF Cmd_draw_line::adjustPoint(const QPointF &point) const
 {
     if (input_.isEmpty() || !CadSettings::instance()->ortho_)
         return point;
-    const QPointF first = input_.at(0);
-    const QPointF d = point - first;
-    if (std::fabs(d.x()) > std::fabs(d.y()))
-        return QPointF(point.x(), first.y());
-    return QPointF(first.x(), point.y());
+    return DrawInput::ortho(input_.at(0), point);
 }
 
 double Cmd_draw_line::currentSymbolSize()

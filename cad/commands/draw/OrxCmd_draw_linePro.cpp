@@ -1,6 +1,5 @@
 #include "OrxCmd_draw_linePro.h"
 
-#include "OrxActiveFile.h"
 #include "OrxAngle.h"
 #include "OrxCadAttrCol.h"
 #include "OrxCadObject_linePro.h"
@@ -23,8 +22,7 @@ Cmd_draw_linePro::~Cmd_draw_linePro() = default;
 
 QString Cmd_draw_linePro::hint() const
 {
-    return input_.isEmpty() ? QStringLiteral("enter first point")
-                            : QStringLiteral("enter second point or reset");
+    return input_.pointHint();
 }
 
 QString Cmd_draw_linePro::dialogZml() const
@@ -51,10 +49,8 @@ QPointF Cmd_draw_linePro::adjustPoint(const QPointF &point) const
     const CadSettingsItemCol *items = CadSettingsItemCol::instance();
     const QPointF first = input_.at(0);
     QPointF q = point;
-    if (CadSettings::instance()->ortho_) {
-        const QPointF d = q - first;
-        q = std::fabs(d.x()) > std::fabs(d.y()) ? QPointF(q.x(), first.y()) : QPointF(first.x(), q.y());
-    }
+    if (CadSettings::instance()->ortho_)
+        q = DrawInput::ortho(first, q);
     const QPointF d = q - first;
     const double distance = std::hypot(d.x(), d.y());
     const double length = items->drawLength_.value_;
@@ -90,9 +86,7 @@ void Cmd_draw_linePro::enterPoint(const QPointF &point, Display *view)
     auto *line = new CadObject_linePro({}, file, 0, CadAttrCol::instance()->style_.value_);
     DrawInput::countChange(file);
     input_.appendEnds(*line, *file);
-    const CadAttrCol *attrs = CadAttrCol::instance();
-    line->color_ = attrs->color_.value_;
-    line->width_ = attrs->width_.value_;
+    DrawInput::takeLineAttributes(*line);
 
     input_.clear();
     DrawInput::clearPreview(view);
@@ -100,13 +94,7 @@ void Cmd_draw_linePro::enterPoint(const QPointF &point, Display *view)
 
 void Cmd_draw_linePro::enterMove(const QPointF &point, Display *view)
 {
-    if (input_.isEmpty())
-        return;
-    if (!ActiveFile::file()) {
-        DrawInput::dropPreview(view);
-        return;
-    }
-    EntityPack *pack = DrawInput::beginPreview(view);
+    EntityPack *pack = input_.beginHeldPreview(view);
     if (!pack)
         return;
     const CadAttrCol *attrs = CadAttrCol::instance();

@@ -1,19 +1,12 @@
 #include "OrxCmd_draw_papper.h"
 
-#include "OrxActiveFile.h"
 #include "OrxCadObject_papper.h"
 #include "OrxCadSettings.h"
-#include "OrxDisplay.h"
 #include "OrxDrawInput.h"
-#include "OrxEntityList.h"
-#include "OrxEntityPack.h"
 #include "OrxGFile.h"
 #include "OrxPaperCommon.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
-
-#include <cmath>
-#include <memory>
 
 namespace Orx {
 
@@ -47,11 +40,9 @@ CadObject_papper *Cmd_draw_papper::newFrame(const QPointF &corner, GFile *file, 
 void Cmd_draw_papper::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = DrawInput::targetFile(view);
-    if (!file || !DrawInput::isFinite(point) || !paperSheetIsSound())
-        return;
-    const QPointF corner = file->toLocal(point);
-    if (!DrawInput::isFinite(corner))
+    QPointF corner;
+    GFile *file = paperTarget(view, point, &corner);
+    if (!file)
         return;
     newFrame(corner, file, false);
     DrawInput::countChange(file);
@@ -60,15 +51,7 @@ void Cmd_draw_papper::enterPoint(const QPointF &point, Display *view)
 
 void Cmd_draw_papper::enterMove(const QPointF &point, Display *view)
 {
-    EntityPack *pack = DrawInput::beginPreview(view);
-    if (!pack)
-        return;
-    if (DrawInput::isFinite(point)) {
-        // No file: the frame only draws itself, at the cursor.
-        const std::unique_ptr<CadObject_papper> frame(newFrame(point, nullptr, true));
-        DrawInput::addObject(pack, *frame);
-    }
-    DrawInput::endPreview(pack);
+    previewPaper(view, point, [](const QPointF &at) { return newFrame(at, nullptr, true); });
 }
 
 } // namespace Orx

@@ -1,19 +1,12 @@
 #include "OrxCmd_draw_papperSpace.h"
 
-#include "OrxActiveFile.h"
 #include "OrxCadObject_papperSpace.h"
 #include "OrxCadSettings.h"
-#include "OrxDisplay.h"
 #include "OrxDrawInput.h"
-#include "OrxEntityList.h"
-#include "OrxEntityPack.h"
 #include "OrxGFile.h"
 #include "OrxPaperCommon.h"
 #include "OrxUpdateLock.h"
 #include "OrxZmlWriter.h"
-
-#include <cmath>
-#include <memory>
 
 namespace Orx {
 
@@ -49,11 +42,9 @@ CadObject_papperSpace *Cmd_draw_papperSpace::newSpace(const QPointF &corner, GFi
 void Cmd_draw_papperSpace::enterPoint(const QPointF &point, Display *view)
 {
     UpdateLock lock;
-    GFile *file = DrawInput::targetFile(view);
-    if (!file || !DrawInput::isFinite(point) || !paperSheetIsSound())
-        return;
-    const QPointF corner = file->toLocal(point);
-    if (!DrawInput::isFinite(corner))
+    QPointF corner;
+    GFile *file = paperTarget(view, point, &corner);
+    if (!file)
         return;
     CadObject_papperSpace *space = newSpace(corner, file, false);
     DrawInput::countChange(file);
@@ -64,15 +55,8 @@ void Cmd_draw_papperSpace::enterPoint(const QPointF &point, Display *view)
 
 void Cmd_draw_papperSpace::enterMove(const QPointF &point, Display *view)
 {
-    EntityPack *pack = DrawInput::beginPreview(view);
-    if (!pack)
-        return;
-    if (DrawInput::isFinite(point)) {
-        // No file and no targets: the sheet only draws itself, at the cursor.
-        const std::unique_ptr<CadObject_papperSpace> space(newSpace(point, nullptr, true));
-        DrawInput::addObject(pack, *space);
-    }
-    DrawInput::endPreview(pack);
+    // No targets either: the sheet only draws itself.
+    previewPaper(view, point, [](const QPointF &at) { return newSpace(at, nullptr, true); });
 }
 
 } // namespace Orx

@@ -25,6 +25,11 @@
 
 namespace Orx {
 
+QString DrawInput::pointHint() const
+{
+    return isEmpty() ? QStringLiteral("enter first point") : QStringLiteral("enter second point or reset");
+}
+
 GFile *DrawInput::targetFile(Display *view)
 {
     if (!view || !view->pack())
@@ -163,6 +168,17 @@ EntityPack *DrawInput::beginPreview(Display *view)
     return pack;
 }
 
+EntityPack *DrawInput::beginHeldPreview(Display *view) const
+{
+    if (isEmpty())
+        return nullptr;
+    if (!ActiveFile::file()) {
+        dropPreview(view);
+        return nullptr;
+    }
+    return beginPreview(view);
+}
+
 void DrawInput::endPreview(EntityPack *pack)
 {
     if (pack)
@@ -246,6 +262,12 @@ void DrawInput::addLineSymbology(ZmlWriter &w)
     addPanelSnippet(w, controlsWidth());
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
     addPanelSnippet(w, controlsLineStyle());
+}
+
+QPointF DrawInput::ortho(const QPointF &first, const QPointF &point)
+{
+    const QPointF d = point - first;
+    return std::fabs(d.x()) > std::fabs(d.y()) ? QPointF(point.x(), first.y()) : QPointF(first.x(), point.y());
 }
 
 bool DrawInput::isFinite(const QPointF &point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrxCadAttrCol.h"
 #include "OrxPoint2F.h"
 #include "OrxPoint2FCol.h"
 
@@ -86,6 +87,10 @@ public:
     // Point i (drawing coordinates); wraps like Point2FCol::get.
     QPointF at(int i) const { return points_.get(i); }
     const Point2FCol &points() const { return points_; }
+    // The prompt of a command that takes its points one after the other:
+    // "enter first point" while none is held, "enter second point or
+    // reset" once one is.
+    QString pointHint() const;
     // Point i as it was taken, with its glue.
     Taken held(int i) const;
     // The same, with gid 0 when the glue was taken in a file other than
@@ -113,6 +118,10 @@ public:
     // or null (nothing cleared) when the view has no pack or the pack
     // shows no scene. The caller adds entities, then calls endPreview.
     static EntityPack *beginPreview(Display *view);
+    // The preview of a cursor move while points are held: as beginPreview,
+    // but null when none is held, and null with any preview taken off the
+    // view (dropPreview) when no file is active any more.
+    EntityPack *beginHeldPreview(Display *view) const;
     // Repaints the overlay of the pack (null: nothing).
     static void endPreview(EntityPack *pack);
     // Adds every entity the object displays for the pack's scene.
@@ -134,6 +143,16 @@ public:
     // freed (one set per resource root).
     static GFile *placementFile(const GFile &placement);
 
+    // Gives a new line-like object (a color_ and a width_) the current
+    // colour and width.
+    template <typename Object>
+    static void takeLineAttributes(Object &object)
+    {
+        const CadAttrCol *attrs = CadAttrCol::instance();
+        object.color_ = attrs->color_.value_;
+        object.width_ = attrs->width_.value_;
+    }
+
     // The path of the icon "/resource/icons/<name>.png" under the resource
     // root (data: the root may hold any character).
     static QString iconPath(const QString &name);
@@ -146,6 +165,10 @@ public:
     // The rows of a plain line's symbology: colours, a new row, widths, a
     // new row, line styles.
     static void addLineSymbology(ZmlWriter &w);
+
+    // `point` made horizontal or vertical from `first`, whichever it lies
+    // nearer (the ortho setting).
+    static QPointF ortho(const QPointF &first, const QPointF &point);
 
     // A finite point (no NaN, no infinity).
     static bool isFinite(const QPointF &point);

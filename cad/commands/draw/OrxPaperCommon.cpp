@@ -1,9 +1,13 @@
 #include "OrxPaperCommon.h"
 
 #include "OrxCadSettings.h"
+#include "OrxDrawInput.h"
+#include "OrxGFile.h"
+#include "OrxObjectDisplable.h"
 #include "OrxStoredNumber.h"
 
 #include <cmath>
+#include <memory>
 
 namespace Orx {
 
@@ -47,6 +51,28 @@ bool paperSheetIsSound()
     const double w = s->papperWidthInMm_ * s->papperFactor_ / s->drawingUnitInMm_;
     const double h = s->papperHeightInMm_ * s->papperFactor_ / s->drawingUnitInMm_;
     return std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0;
+}
+
+GFile *paperTarget(Display *view, const QPointF &point, QPointF *corner)
+{
+    GFile *file = DrawInput::targetFile(view);
+    if (!file || !DrawInput::isFinite(point) || !paperSheetIsSound())
+        return nullptr;
+    *corner = file->toLocal(point);
+    return DrawInput::isFinite(*corner) ? file : nullptr;
+}
+
+void previewPaper(Display *view, const QPointF &point,
+                  const std::function<ObjectDisplable *(const QPointF &)> &makeAt)
+{
+    EntityPack *pack = DrawInput::beginPreview(view);
+    if (!pack)
+        return;
+    if (DrawInput::isFinite(point)) {
+        const std::unique_ptr<ObjectDisplable> sheet(makeAt(point));
+        DrawInput::addObject(pack, *sheet);
+    }
+    DrawInput::endPreview(pack);
 }
 
 } // namespace Orx

@@ -43,10 +43,7 @@ protected:
         // degrees. Reference: shifted and halved, not turned.
         place(file_, {QPointF(100, 50), 2.0, 90.0});
         place(ref_, {QPointF(-40, 10), 0.5, 0.0});
-        Orx::DisplayCol::instance().setActive(view_);
     }
-
-    QString path(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
 
     // One command line through the engine; its "error" argument, if any.
     QString run(const char *line)
@@ -69,7 +66,10 @@ protected:
     }
 
     static int selectedCount() { return Orx::GObjectPool::instance().selection()->count(); }
-    QStringList logLines() const { return log_.lines_.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    QStringList logLines() const
+    {
+        return log_.lines.join(QLatin1Char('\n')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
     // Entity i of the view's dynamic layer, or null.
     Orx::Entity *dynamicEntity(int i) const
     {

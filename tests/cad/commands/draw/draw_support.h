@@ -1,66 +1,28 @@
 #pragma once
 
-// The stage of the drawing-command tests: an offscreen view of 400 by 200
-// pixels (one pixel per model unit) showing a scene of every object, a
+// The stage of the drawing-command tests (see CommandStage) with one
 // drawing file active, and the command fed through the engine ("xy" lines)
 // as the views and the command line feed it.
 
 #include "../../objects/objects_support.h"
+#include "../command_stage.h"
 
-#include "KcArgCol.h"
-#include "KcCmdEngine.h"
 #include "KcExecute.h"
-#include "KcLogger.h"
 #include "OrxActiveFile.h"
-#include "OrxCadAttrCol.h"
-#include "OrxCadSettings.h"
-#include "OrxCadSettingsItemCol.h"
 #include "OrxCadObject_linePro.h"
-#include "OrxCmd.h"
 #include "OrxCmdQueue.h"
-#include "OrxCmd_void.h"
-#include "OrxDisplayCol.h"
 #include "OrxEntityLinear.h"
-#include "OrxEntityPack.h"
 #include "OrxGFileObjects.h"
-#include "OrxGObjectPool.h"
-#include "OrxRootPath.h"
-#include "OrxScene.h"
 #include "OrxStoredNumber.h"
 #include "OrxTentativeImplementationCad.h"
 #include "OrxUpdateLock.h"
-#include "OrxWidgetFile.h"
 #include "OrxZmlWriter.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
 namespace drawtest {
-
-// The shell's "xy": the point to the queue with the active display.
-inline int xyHandler(void *, KcArgCol &args)
-{
-    double v[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        if (const KcArg *arg = args.at(i + 1))
-            v[i] = Orx::storedNumberValue(arg->text());
-    }
-    Orx::cmdQueue->enterPoint(Orx::Point3(v[0], v[1], 0), Orx::DisplayCol::instance().active());
-    return 0;
-}
-
-// Keeps the engine's log lines out of standard output, where the commands
-// write their trace.
-class QuietLog : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
 
 // A record as the file writes it (see recordText).
 inline std::string recordOf(std::initializer_list<std::pair<QByteArray, QByteArray>> lines)
@@ -86,62 +48,16 @@ inline QString expanded(const QString &compact, bool editBoxes = true)
     return w.text();
 }
 
-class DrawStage : public ::testing::Test
+// One drawing file, active, not in the file collection.
+class DrawStage : public cmdtest::CommandStage
 {
 protected:
-    void SetUp() override
+    void openFiles() override
     {
-        Orx::setRootPath(QStringLiteral(CADORX_SOURCE_DIR));
-        Orx::GObjectPool::instance().resetForTests();
-        KcCmdEngine::instance()->resetForTesting();
-        Orx::CmdQueue::registerCommands();
-        KcCmdEngine::instance()->registerCmd("xy", xyHandler, "cad");
-        kcSetLogger(&log_);
-        Orx::CadSettings::instance()->reset();
-        Orx::CadSettingsItemCol::instance()->reset();
-        Orx::CadAttrCol::instance()->reset();
-        Orx::cmdQueue->setTentative(nullptr);
-        Orx::cmdQueue->lastClick_ = Orx::Point3();
-
-        ASSERT_TRUE(dir_.isValid());
-        file_ = std::make_unique<Orx::GFileObjects>(dir_.path() + QStringLiteral("/a.zrd"));
+        file_ = std::make_unique<Orx::GFileObjects>(path(QStringLiteral("a.zrd")));
         Orx::ActiveFile::set(file_.get());
-        scene_ = std::make_unique<Orx::Scene>();
-        Orx::GObjectPool::instance().addRefCol(scene_.get());
-        view_ = new Orx::WidgetFile(QStringLiteral("a.zrd"), Orx::Point2F(0, 0), 1.0 / 4000.0);
-        view_->marginTop_ = 0;
-        view_->resize(400, 200);
-        scene_->pack()->addDisplay(view_);
-        Orx::DisplayCol::instance().setActive(view_);
     }
-
-    void TearDown() override
-    {
-        Orx::cmdQueue->push(new Orx::Cmd_void, false);
-        Orx::cmdQueue->setTentative(nullptr);
-        Orx::DisplayCol::instance().setActive(nullptr);
-        scene_->pack()->removeDisplay(view_);
-        delete view_;
-        scene_.reset();
-        Orx::ActiveFile::set(nullptr);
-        file_.reset();
-        Orx::CadSettings::instance()->reset();
-        Orx::CadSettingsItemCol::instance()->reset();
-        Orx::CadAttrCol::instance()->reset();
-        KcCmdEngine::instance()->resetForTesting();
-        kcSetLogger(nullptr);
-        Orx::GObjectPool::instance().resetForTests();
-        Orx::setRootPath(QString());
-    }
-
-    // Starts the command as its launcher does; the stack owns it.
-    template <typename C>
-    C *start()
-    {
-        auto *cmd = new C;
-        Orx::cmdQueue->push(cmd, false);
-        return cmd;
-    }
+    void closeFiles() override { file_.reset(); }
 
     // A point typed or clicked: the command line "xy".
     static void xy(double x, double y)
@@ -149,15 +65,20 @@ protected:
         kcExecute(QStringLiteral("xy \"%1\" \"%2\" \"0\"")
                       .arg(Orx::storedNumberText(x), Orx::storedNumberText(y)));
     }
-    void move(double x, double y) { Orx::cmdQueue->enterMove(QPointF(x, y), view_); }
-    void reset() { Orx::cmdQueue->enterReset(view_); }
     static QString prompt() { return Orx::cmdQueue->active()->hint(); }
 
     int objects() const { return file_ ? file_->objects_.count() : 0; }
     Orx::ObjectDisplable *object(int i) const { return file_->objects_.get(i); }
     // The record the file writes for object i (as text: failures show it).
     std::string record(int i) const { return file_->recordBytes(object(i)).toStdString(); }
-    int dynamicCount() const { return scene_->pack()->dynamicLayer_.count(); }
+    // The record object i should have as a two-point object of that entity
+    // kind: a point of four numbers is glued to a vertex.
+    std::string twoPointRecord(const QByteArray &entity, int i, const QByteArray &p0, const QByteArray &p1) const
+    {
+        return recordOf({{"type", "entity"}, {"entity", entity}, {"sys_GID-num", QByteArray::number(object(i)->gid_)},
+                         {p0.count(' ') == 3 ? "point_rel-num" : "point-num", p0},
+                         {p1.count(' ') == 3 ? "point_rel-num" : "point-num", p1}});
+    }
     // The polylines of the preview, in order.
     std::vector<const Orx::EntityLinear *> previewLines() const
     {
@@ -218,11 +139,7 @@ protected:
     }
     void plainClick(const QPointF &raw) { Orx::cmdQueue->click(Orx::Point3(raw.x(), raw.y(), 0), view_); }
 
-    QuietLog log_;
-    QTemporaryDir dir_;
     std::unique_ptr<Orx::GFileObjects> file_;
-    std::unique_ptr<Orx::Scene> scene_;
-    Orx::WidgetFile *view_ = nullptr;
 };
 
 // Points compared up to rounding of the placement's turn.

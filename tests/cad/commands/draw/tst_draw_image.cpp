@@ -94,7 +94,7 @@ TEST_F(DrawImage, WithoutAPictureThatLoadsNothingIsBuilt)
         point(1, 1);
         point(5, 5);
         move(8, 8);
-        EXPECT_EQ(previewCount(), 0);
+        EXPECT_EQ(dynamicCount(), 0);
         EXPECT_TRUE(cmd_->points_.isEmpty());
         EXPECT_EQ(file_->objects_.count(), 0);
         EXPECT_EQ(file_->changeCounter_, 0);
@@ -135,10 +135,10 @@ TEST_F(DrawImage, InAPlacedFileTheImageIsStoredInTheFilesCoordinates)
 TEST_F(DrawImage, ThePreviewOutlinesTheBoxOfTheNextClick)
 {
     move(10, 10);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     point(0, 0);
     move(10, 10);
-    EXPECT_EQ(previewCount(), 4);
+    EXPECT_EQ(dynamicCount(), 4);
     EXPECT_EQ(cmd_->imageRect(QPointF(0, 0), QPointF(10, 10)), Box2(0, 20, 0, 10));
     // One-point mode with a corner held: the picture's size at the cursor;
     // one-point clicks keep the corner.
@@ -148,7 +148,7 @@ TEST_F(DrawImage, ThePreviewOutlinesTheBoxOfTheNextClick)
     EXPECT_EQ(cmd_->points_.count(), 1);
     reset();
     EXPECT_TRUE(cmd_->points_.isEmpty());
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     EXPECT_EQ(file_->objects_.count(), 1);
 }
 

@@ -1,119 +1,32 @@
-#include "KcArgCol.h"
-#include "KcCmdEngine.h"
-#include "KcLogger.h"
-#include "OrxActiveFile.h"
-#include "OrxCadAttrCol.h"
+#include "draw_support.h"
+
 #include "OrxCadLine.h"
-#include "OrxCadSettings.h"
 #include "OrxColor.h"
-#include "OrxCmdQueue.h"
 #include "OrxCmd_draw_line.h"
-#include "OrxCmd_void.h"
 #include "OrxDisplayBmp.h"
-#include "OrxDisplayCol.h"
-#include "OrxEntityLinear.h"
-#include "OrxEntityPack.h"
-#include "OrxGFileObjects.h"
-#include "OrxGObjectPool.h"
 #include "OrxObPointRel.h"
-#include "OrxRootPath.h"
-#include "OrxScene.h"
-#include "OrxStoredNumber.h"
-#include "OrxTentativeImplementationCad.h"
-#include "OrxUpdateLock.h"
-#include "OrxWidgetFile.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 using namespace Orx;
 
 namespace {
 
-// The shell's "xy": the point to the queue with the active display.
-int testXy(void *, KcArgCol &args)
-{
-    double v[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        if (const KcArg *arg = args.at(i + 1))
-            v[i] = storedNumberValue(arg->text());
-    }
-    cmdQueue->enterPoint(Point3(v[0], v[1], 0), DisplayCol::instance().active());
-    return 0;
-}
-
-// Keeps the engine's log lines out of standard output, where the command
-// writes its trace.
-class QuietLog : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
-// A view of 400 by 200 pixels, one pixel per model unit, showing a scene of
-// every object, a drawing file active and the draw-line command started.
-class DrawLine : public ::testing::Test
+// The drawing stage with the draw-line command started.
+class DrawLine : public drawtest::DrawStage
 {
 protected:
     void SetUp() override
     {
-        setRootPath(QStringLiteral(CADORX_SOURCE_DIR));
-        GObjectPool::instance().resetForTests();
-        KcCmdEngine::instance()->resetForTesting();
-        CmdQueue::registerCommands();
-        KcCmdEngine::instance()->registerCmd("xy", testXy, "cad");
-        kcSetLogger(&log_);
-        CadSettings::instance()->reset();
-        CadAttrCol::instance()->reset();
-        cmdQueue->setTentative(nullptr);
-        cmdQueue->lastClick_ = Point3();
-
-        ASSERT_TRUE(dir_.isValid());
-        file_ = std::make_unique<GFileObjects>(dir_.path() + QStringLiteral("/a.zrd"));
-        ActiveFile::set(file_.get());
-        scene_ = std::make_unique<Scene>();
-        GObjectPool::instance().addRefCol(scene_.get());
-        view_ = new WidgetFile(QStringLiteral("a.zrd"), Point2F(0, 0), 1.0 / 4000.0);
-        view_->marginTop_ = 0;
-        view_->resize(400, 200);
-        scene_->pack()->addDisplay(view_);
-        cmd_ = new Cmd_draw_line;
-        cmdQueue->push(cmd_, false);
-    }
-
-    void TearDown() override
-    {
-        cmdQueue->push(new Cmd_void, false);
-        cmdQueue->setTentative(nullptr);
-        scene_->pack()->removeDisplay(view_);
-        delete view_;
-        scene_.reset();
-        ActiveFile::set(nullptr);
-        file_.reset();
-        CadSettings::instance()->reset();
-        CadAttrCol::instance()->reset();
-        KcCmdEngine::instance()->resetForTesting();
-        kcSetLogger(nullptr);
-        GObjectPool::instance().resetForTests();
-        setRootPath(QString());
+        DrawStage::SetUp();
+        cmd_ = start<Cmd_draw_line>();
     }
 
     void point(double x, double y, Display *view) { cmdQueue->enterPoint(Point3(x, y, 0), view); }
     void point(double x, double y) { point(x, y, view_); }
-    void move(double x, double y) { cmdQueue->enterMove(QPointF(x, y), view_); }
 
     CadLine *lineAt(int i) const { return dynamic_cast<CadLine *>(file_->objects_.get(i)); }
-    EntityPack *pack() const { return scene_->pack(); }
 
-    QuietLog log_;
-    QTemporaryDir dir_;
-    std::unique_ptr<GFileObjects> file_;
-    std::unique_ptr<Scene> scene_;
-    WidgetFile *view_ = nullptr;
     Cmd_draw_line *cmd_ = nullptr;  // owned by the stack
 };
 

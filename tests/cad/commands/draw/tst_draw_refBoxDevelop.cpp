@@ -17,13 +17,6 @@ protected:
         cmd_ = start<Cmd_draw_refBoxDevelop>();
     }
 
-    std::string boxRecord(int i, const QByteArray &p0, const QByteArray &p1) const
-    {
-        return recordOf({{"type", "entity"}, {"entity", "ref_box"}, {"sys_GID-num", QByteArray::number(object(i)->gid_)},
-                         {p0.count(' ') == 3 ? "point_rel-num" : "point-num", p0},
-                         {p1.count(' ') == 3 ? "point_rel-num" : "point-num", p1}});
-    }
-
     Cmd_draw_refBoxDevelop *cmd_ = nullptr; // owned by the stack
 };
 
@@ -62,7 +55,7 @@ TEST_F(DrawRefBox, UngluedCornersAreOrderedAndGluedOnesKeptAsEntered)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.trace);
         EXPECT_EQ(prompt(), QStringLiteral("enter first point"));
         ASSERT_EQ(objects(), before + 1);
-        EXPECT_EQ(record(before), boxRecord(before, c.p0, c.p1));
+        EXPECT_EQ(record(before), twoPointRecord("ref_box", before, c.p0, c.p1));
         EXPECT_EQ(file_->changeCounter_, changes + 1);
         // Its ends would be the nearest vertices next time.
         UpdateLock lock;

@@ -18,13 +18,6 @@ protected:
         cmd_ = start<Cmd_draw_refLine>();
     }
 
-    std::string refRecord(int i, const QByteArray &p0, const QByteArray &p1) const
-    {
-        return recordOf({{"type", "entity"}, {"entity", "ref_line"}, {"sys_GID-num", QByteArray::number(object(i)->gid_)},
-                         {p0.count(' ') == 3 ? "point_rel-num" : "point-num", p0},
-                         {p1.count(' ') == 3 ? "point_rel-num" : "point-num", p1}});
-    }
-
     Cmd_draw_refLine *cmd_ = nullptr; // owned by the stack
 };
 
@@ -72,7 +65,7 @@ TEST_F(DrawRefLine, EndsGlueWithTheOffsetOfTheClickBelowGridMinusOne)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.trace);
         EXPECT_EQ(prompt(), QStringLiteral("enter first point"));
         ASSERT_EQ(objects(), before + 1);
-        EXPECT_EQ(record(before), refRecord(before, c.p0, c.p1));
+        EXPECT_EQ(record(before), twoPointRecord("ref_line", before, c.p0, c.p1));
         EXPECT_EQ(file_->changeCounter_, changes + 1);
         if (c.grid < -1 && c.snapFirst) {
             // A glued end keeps its offset when the vertex moves.
@@ -121,7 +114,7 @@ TEST_F(DrawRefLine, OnlyAPointFromTheShownMarkerGlues)
     xy(30, 30);
     xy(60, 60);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "point0 is real - point1 is real\n");
-    EXPECT_EQ(record(1), refRecord(1, "30 30", "60 60"));
+    EXPECT_EQ(record(1), twoPointRecord("ref_line", 1, "30 30", "60 60"));
 }
 
 TEST_F(DrawRefLine, ClosingTheFileWhileWaitingDropsTheGlueOfThatFile)

@@ -121,11 +121,11 @@ TEST_F(DrawText, APreviewShowsTheTextAtTheCursorAndChangesNothing)
     CadSettings::instance()->text_ = QStringLiteral("preview");
     CadSettings::instance()->link_ = QStringLiteral("src/x.cpp");
     move(30, 40);
-    const int shown = previewCount();
+    const int shown = dynamicCount();
     EXPECT_GT(shown, 0);
     for (int i = 0; i < 5; ++i) {
         move(30 + i, 40);
-        EXPECT_EQ(previewCount(), shown);
+        EXPECT_EQ(dynamicCount(), shown);
     }
     EXPECT_EQ(file_->objects_.count(), 0);
     EXPECT_EQ(file_->changeCounter_, 0);
@@ -139,13 +139,13 @@ TEST_F(DrawText, APreviewShowsTheTextAtTheCursorAndChangesNothing)
 TEST_F(DrawText, WithoutAFileOrWhenItClosesNothingIsKeptOrBuilt)
 {
     move(10, 10);
-    ASSERT_GT(previewCount(), 0);
+    ASSERT_GT(dynamicCount(), 0);
     closeFile();
     point(10, 10);
     EXPECT_TRUE(cmd_->input().isEmpty());
     pack()->clearDynamic();
     move(20, 20);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     EXPECT_EQ(hint(), QStringLiteral("enter point to position text"));
     EXPECT_EQ(active(), cmd_);
 }

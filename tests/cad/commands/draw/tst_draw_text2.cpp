@@ -142,14 +142,14 @@ TEST_F(DrawText2, InAPlacedFileTheBoxLiesWhereItWasDrawn)
 TEST_F(DrawText2, APreviewFollowsTheCursorOnlyWithACorner)
 {
     move(50, 50);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     point(10, 10);
     move(50, 50);
-    const int shown = previewCount();
+    const int shown = dynamicCount();
     EXPECT_GT(shown, 0);
     key(QStringLiteral("x"));
     move(60, 60);
-    EXPECT_EQ(previewCount(), shown);
+    EXPECT_EQ(dynamicCount(), shown);
     EXPECT_EQ(file_->objects_.count(), 0);
     // A reset keeps the corner.
     reset();

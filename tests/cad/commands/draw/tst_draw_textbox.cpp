@@ -114,10 +114,10 @@ TEST_F(DrawTextBox, AResetStepsBackOneCornerAndKeepsTheText)
     point(5, 5);
     type({"x"});
     move(9, 9);
-    EXPECT_GT(previewCount(), 0);
+    EXPECT_GT(dynamicCount(), 0);
     reset();
     EXPECT_EQ(cmd_->corners(), QList<QPointF>({QPointF(1, 1)}));
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     reset();
     EXPECT_EQ(hint(), QStringLiteral("enter first point"));
     point(2, 2);
@@ -156,14 +156,14 @@ TEST_F(DrawTextBox, InAPlacedFileTheBoxLiesWhereItWasDrawn)
 TEST_F(DrawTextBox, ThePreviewFollowsTheCursorThenStaysOnTheBox)
 {
     move(5, 5);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     point(10, 10);
     move(40, 30);
-    const int shown = previewCount();
+    const int shown = dynamicCount();
     EXPECT_GT(shown, 0);
     point(40, 30);
     move(90, 90);
-    EXPECT_EQ(previewCount(), shown);
+    EXPECT_EQ(dynamicCount(), shown);
     EXPECT_EQ(file_->objects_.count(), 0);
     EXPECT_EQ(file_->changeCounter_, 0);
 }
@@ -213,7 +213,7 @@ TEST_F(DrawTextBox, ClosingTheFileWhileTheBoxWaitsBuildsNothing)
     EXPECT_EQ(cmd_->corners().count(), 2);
     EXPECT_EQ(active(), cmd_);
     cmdQueue->push(new Cmd_void, false);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
 }
 
 } // namespace

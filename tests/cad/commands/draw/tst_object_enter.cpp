@@ -57,7 +57,7 @@ TEST_F(ObjectEnter, EveryClickPlacesASymbolOfTheCurrentNameAndSize)
         EXPECT_EQ(savedRecord(n - 1), c.saved);
         EXPECT_EQ(file_->changeCounter_, n);
         EXPECT_EQ(cmd_->hint(), QStringLiteral("enter point"));
-        EXPECT_NE(symbolAt(n - 1)->refIn(scene_), nullptr);
+        EXPECT_NE(symbolAt(n - 1)->refIn(scene_.get()), nullptr);
     }
     // Placed symbols keep their values when the attributes change.
     CadAttrCol::instance()->size_.set(4.0);

@@ -75,7 +75,7 @@ TEST_F(TransformImage, TwoPairsOfPointsScaleAndShiftTheImage)
         }
         EXPECT_EQ(hint(), hints.at(4));
         move(1, 1);
-        EXPECT_EQ(previewCount(), 2);
+        EXPECT_EQ(dynamicCount(), 2);
         point(300, 150);
         EXPECT_EQ(corner(0), c.corner0);
         EXPECT_EQ(corner(1), c.corner1);
@@ -197,7 +197,7 @@ TEST_F(ImageProperties, APickedImageTakesTheCurrentTransparency)
     clicks({{8, 8}, {8, 8}});
     EXPECT_EQ(image_->transparency_, 1.0);
     EXPECT_EQ(file_->changeCounter_, 2);
-    EXPECT_EQ(previewCount(), 0);
+    EXPECT_EQ(dynamicCount(), 0);
     EXPECT_EQ(cmd, active());
 }
 

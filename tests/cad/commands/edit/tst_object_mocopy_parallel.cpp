@@ -161,7 +161,8 @@ TEST_F(CopyParallel, ALineOfNoLengthIsRefused)
     move(60, 60);
     EXPECT_EQ(dynamicCount(), 0);
     click(60, 60);
-    EXPECT_TRUE(log_.lines_.contains(QStringLiteral("no length"))) << qPrintable(log_.lines_);
+    EXPECT_TRUE(log_.lines.join('\n').contains(QStringLiteral("no length")))
+        << qPrintable(log_.lines.join('\n'));
     EXPECT_EQ(file_->objects_.count(), 1);
     EXPECT_EQ(file_->changeCounter_, 0);
     EXPECT_TRUE(selection().isEmpty());

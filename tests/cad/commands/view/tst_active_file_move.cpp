@@ -94,7 +94,7 @@ TEST_F(ActiveFileMove, TwoClicksMoveTheFileAndKeepItsStoredCoordinates)
     // The objects keep their file coordinates and are shown moved.
     EXPECT_EQ(line_->points_.at(0)->xy(), QPointF(1, 2));
     EXPECT_EQ(line_->point(0), QPointF(1, 2) + offset);
-    const Ref *ref = line_->refIn(scene_);
+    const Ref *ref = line_->refIn(scene_.get());
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(cmdQueue->active(), cmd_);
 }

@@ -153,7 +153,7 @@ TEST_F(FollowLink, EverySelectedTextIsFollowedInSelectionOrder)
 
     click(on(picked));
     ASSERT_EQ(selectedCount(), 4);
-    log_.lines_.clear();
+    log_.lines.clear();
     click(0, 0);
     ASSERT_EQ(opener_.opened.size(), 2);
     EXPECT_EQ(opener_.opened.at(0).toString(QUrl::FullyEncoded), vscode(other, 3));
