@@ -52,8 +52,9 @@ TEST_F(LineEditLaunchers, EachStartsItsCommandInPlaceOfTheActiveOne)
         const CommandOutcome outcome = runCommandLine(c.line);
         EXPECT_FALSE(outcome.hasError);
         EXPECT_EQ(outcome.hasResult, c.result != nullptr);
-        if (c.result)
+        if (c.result) {
             EXPECT_EQ(outcome.result, QString::fromUtf8(c.result));
+        }
         ASSERT_EQ(cmdQueue->stack_.count(), 1);
         EXPECT_TRUE(c.isKind(cmdQueue->active()));
         EXPECT_EQ(cmdQueue->active()->name_, QString::fromUtf8(c.name));
