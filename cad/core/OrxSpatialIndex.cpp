@@ -171,7 +171,9 @@ void SpatialIndex::place(Entry &entry)
     extent_.extend(entry.box);
     entry.group = gridReachClass(entry.reach);
     entry.level = levelFor(entry.box);
-    Level &level = groups_[entry.group][entry.level];
+    Group &group = groups_[entry.group];
+    group.maxReach = std::max(group.maxReach, entry.reach);
+    Level &level = group.levels[entry.level];
     entry.slot = static_cast<int>(level.members.size());
     level.members.push_back(&entry);
     const int x0 = gridCellIndex(entry.box.minX(), entry.level), x1 = gridCellIndex(entry.box.maxX(), entry.level);
@@ -195,7 +197,7 @@ void SpatialIndex::unplace(Entry &entry)
         return;
     }
     Group &group = groups_[entry.group];
-    Level &level = group[entry.level];
+    Level &level = group.levels[entry.level];
     Entry *last = level.members.back();
     level.members[entry.slot] = last;
     last->slot = entry.slot;
@@ -218,8 +220,8 @@ void SpatialIndex::unplace(Entry &entry)
         }
     }
     if (level.members.empty()) {
-        group.erase(entry.level);
-        if (group.empty())
+        group.levels.erase(entry.level);
+        if (group.levels.empty())
             groups_.erase(entry.group);
     }
     entry.slot = -1;
@@ -241,7 +243,7 @@ void SpatialIndex::chooseFloor()
     std::vector<Entry *> all;
     all.reserve(placed_);
     for (const auto &group : groups_) {
-        for (const auto &level : group.second)
+        for (const auto &level : group.second.levels)
             all.insert(all.end(), level.second.members.begin(), level.second.members.end());
     }
     for (const Entry *entry : all) {
@@ -288,7 +290,7 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool hitTest, double scale) 
     const double perMetre = std::isfinite(scale) && scale != 0.0 ? 1.0 / std::fabs(scale)
                                                                   : std::numeric_limits<double>::infinity();
     for (const auto &groupItem : groups_) {
-        const double groupReach = hitTest ? gridClassReach(groupItem.first) : 0.0;
+        const double groupReach = hitTest ? groupItem.second.maxReach : 0.0;
         const double grow = groupReach > 0.0 ? groupReach * perMetre : 0.0;
         const bool everything = !std::isfinite(grow);
         const Box2 around(box.minX() - grow, box.maxX() + grow, box.minY() - grow, box.maxY() + grow);
@@ -299,7 +301,7 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool hitTest, double scale) 
             const Box2 &b = entry->box;
             return Box2(b.minX() - r, b.maxX() + r, b.minY() - r, b.maxY() + r).intersects(box);
         };
-        for (const auto &item : groupItem.second) {
+        for (const auto &item : groupItem.second.levels) {
             const int l = item.first;
             const Level &level = item.second;
             if (everything) {

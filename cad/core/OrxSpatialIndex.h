@@ -84,7 +84,13 @@ private:
         std::vector<Entry *> members;
         std::unordered_map<unsigned long long, std::vector<Entry *>> cells;
     };
-    using Group = std::map<int, Level>;
+    struct Group
+    {
+        std::map<int, Level> levels;
+        // The largest reach placed here since the group began: a query
+        // grows by this rather than the class's bound.
+        double maxReach = 0.0;
+    };
 
     void measure(Entry &entry) const;
     void place(Entry &entry);
