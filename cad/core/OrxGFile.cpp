@@ -258,13 +258,13 @@ int GFileObjectList::indexOf(const ObjectDisplable *object) const
     return -1;
 }
 
-std::list<ObjectDisplable *>::iterator GFileObjectList::append(ObjectDisplable *object)
+FileObjectNodes::iterator GFileObjectList::append(ObjectDisplable *object)
 {
     ++count_;
     return list_.insert(list_.end(), object);
 }
 
-void GFileObjectList::erase(std::list<ObjectDisplable *>::iterator slot)
+void GFileObjectList::erase(FileObjectNodes::iterator slot)
 {
     resetCursor();
     list_.erase(slot);
@@ -561,7 +561,7 @@ void GFile::unload()
     UpdateLock lock;
     forgetAllGlue();
     byGid_.clear();
-    std::list<ObjectDisplable *> objects;
+    FileObjectNodes objects;
     objects.swap(objects_.list_);
     objects_.clear();
     for (ObjectDisplable *object : objects) {

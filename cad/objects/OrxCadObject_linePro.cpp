@@ -161,7 +161,9 @@ Style *CadObject_linePro::sharedLineStyle(const Color &color, double width, cons
             return std::hash<quint64>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
         }
     };
-    static auto &styles = *new std::unordered_map<std::pair<quint64, quint64>, Style *, KeyHash>();
+    using Key = std::pair<quint64, quint64>;
+    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash, std::equal_to<Key>,
+                                                  SmallBlockAllocator<std::pair<const Key, Style *>>>();
     const int type = Style::lineTypeFromName(QString::fromUtf8(lineType));
     quint64 widthBits = 0;
     static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");
