@@ -193,7 +193,10 @@ private:
     // True while readObjects runs: glued points are not recalculated then.
     bool reading_ = false;
     quint64 nextSeq_ = 0;
-    QMultiHash<int, ObjectDisplable *> byGid_;
+    // Built by the first findObject and kept from then on: a drawing
+    // without glued points never needs it.
+    mutable QMultiHash<int, ObjectDisplable *> byGid_;
+    mutable bool byGidBuilt_ = false;
     QMultiHash<int, ObPointRel *> glued_;
 };
 
