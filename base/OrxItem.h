@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 namespace Orx {
 
 class ItemParent;
@@ -10,6 +12,8 @@ class ItemParent;
 class Item
 {
 public:
+    ORX_SMALL_BLOCKS(Item)
+
     Item() = default;
     // A copy starts free: it never takes over the owner of its source.
     Item(const Item &) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrxAssert.h"
+#include "OrxSmallBlocks.h"
 
 #include <list>
 
@@ -16,7 +17,7 @@ template <class T>
 class ListClever<T *>
 {
 public:
-    using Nodes = std::list<T *>;
+    using Nodes = std::list<T *, SmallBlockAllocator<T *>>;
 
     ListClever() = default;
     // A copy holds the same pointers; its cursor starts invalid.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 // Base of every long-lived object that needs a number unique for the run:
 // entities, displays, scenes, model objects. The number comes from one
 // program-wide counter and is never reused; the object can be found by it
@@ -7,6 +9,8 @@
 class KcObject
 {
 public:
+    ORX_SMALL_BLOCKS(KcObject)
+
     KcObject();
     // A copy is a new object: it draws its own number and starts in state 0.
     KcObject(const KcObject &other);

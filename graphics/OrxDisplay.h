@@ -20,6 +20,9 @@ class EntityPack;
 class Display : public KcObject, public Item
 {
 public:
+    // Both bases bring the same small-block allocation.
+    ORX_SMALL_BLOCKS(Display)
+
     Display(const Point2F &origin, double scale);
     Display(const Display &) = delete;
     Display &operator=(const Display &) = delete;

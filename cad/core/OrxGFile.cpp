@@ -258,13 +258,13 @@ int GFileObjectList::indexOf(const ObjectDisplable *object) const
     return -1;
 }
 
-std::list<ObjectDisplable *>::iterator GFileObjectList::append(ObjectDisplable *object)
+FileObjectNodes::iterator GFileObjectList::append(ObjectDisplable *object)
 {
     ++count_;
     return list_.insert(list_.end(), object);
 }
 
-void GFileObjectList::erase(std::list<ObjectDisplable *>::iterator slot)
+void GFileObjectList::erase(FileObjectNodes::iterator slot)
 {
     resetCursor();
     list_.erase(slot);
@@ -446,7 +446,8 @@ bool GFile::addObject(ObjectDisplable *object)
     object->fileSlot_ = objects_.append(object);
     object->inFile_ = true;
     object->fileSeq_ = ++nextSeq_;
-    byGid_.insert(object->gid_, object);
+    if (byGidBuilt_)
+        byGid_.insert(object->gid_, object);
     for (int i = 0; i < object->points_.count(); ++i) {
         if (ObPointRel *rel = object->points_.at(i)->asRel())
             registerGlue(rel);
@@ -471,6 +472,12 @@ int GFile::addToGid(int a, int b)
 
 ObjectDisplable *GFile::findObject(int gid) const
 {
+    if (!byGidBuilt_) {
+        byGid_.reserve(objects_.count());
+        for (ObjectDisplable *object : objects_)
+            byGid_.insert(object->gid_, object);
+        byGidBuilt_ = true;
+    }
     ObjectDisplable *first = nullptr;
     for (auto it = byGid_.constFind(gid); it != byGid_.cend() && it.key() == gid; ++it) {
         if (!first || it.value()->fileSeq_ < first->fileSeq_)
@@ -487,7 +494,8 @@ bool GFile::removeObject(ObjectDisplable *object)
         if (ObPointRel *rel = object->points_.at(i)->asRel())
             unregisterGlue(rel);
     }
-    byGid_.remove(object->gid_, object);
+    if (byGidBuilt_)
+        byGid_.remove(object->gid_, object);
     objects_.erase(object->fileSlot_);
     object->inFile_ = false;
     modified_ = true;
@@ -561,7 +569,8 @@ void GFile::unload()
     UpdateLock lock;
     forgetAllGlue();
     byGid_.clear();
-    std::list<ObjectDisplable *> objects;
+    byGidBuilt_ = false;
+    FileObjectNodes objects;
     objects.swap(objects_.list_);
     objects_.clear();
     for (ObjectDisplable *object : objects) {

@@ -3,6 +3,7 @@
 #include "OrxAngle.h"
 #include "OrxBox2.h"
 #include "OrxItem.h"
+#include "OrxSmallBlocks.h"
 #include "OrxStyleCol.h"
 #include "OrxTextFile.h"
 
@@ -23,6 +24,9 @@ class GLoadSave;
 class ObjectDisplable;
 class ObPointRel;
 
+// The nodes of a file's object list (also declared with the objects).
+using FileObjectNodes = std::list<ObjectDisplable *, SmallBlockAllocator<ObjectDisplable *>>;
+
 // The objects of a drawing file in file order. Read-only for everyone but
 // the file; objects join through GFile::addObject and leave when deleted.
 // Sequential get(i) (ascending or descending) is O(1) through a cached
@@ -30,7 +34,7 @@ class ObPointRel;
 class GFileObjectList
 {
 public:
-    using const_iterator = std::list<ObjectDisplable *>::const_iterator;
+    using const_iterator = FileObjectNodes::const_iterator;
 
     int count() const { return count_; }
     bool isEmpty() const { return count_ == 0; }
@@ -49,12 +53,12 @@ public:
 private:
     friend class GFile;
 
-    std::list<ObjectDisplable *>::iterator append(ObjectDisplable *object);
-    void erase(std::list<ObjectDisplable *>::iterator slot);
+    FileObjectNodes::iterator append(ObjectDisplable *object);
+    void erase(FileObjectNodes::iterator slot);
     void clear();
     void resetCursor() const { cursorIndex_ = -1; }
 
-    std::list<ObjectDisplable *> list_;
+    FileObjectNodes list_;
     int count_ = 0;
     mutable int cursorIndex_ = -1;
     mutable const_iterator cursor_;
@@ -189,7 +193,10 @@ private:
     // True while readObjects runs: glued points are not recalculated then.
     bool reading_ = false;
     quint64 nextSeq_ = 0;
-    QMultiHash<int, ObjectDisplable *> byGid_;
+    // Built by the first findObject and kept from then on: a drawing
+    // without glued points never needs it.
+    mutable QMultiHash<int, ObjectDisplable *> byGid_;
+    mutable bool byGidBuilt_ = false;
     QMultiHash<int, ObPointRel *> glued_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "KcObject.h"
 #include "OrxBox2.h"
+#include "OrxSmallBlocks.h"
 
 #include <QList>
 #include <QPointF>
@@ -83,7 +84,8 @@ private:
     friend class GObjectPool;
     friend class Ref;
 
-    using PendingSlot = std::list<GObject *>::iterator;
+    using PendingList = std::list<GObject *, SmallBlockAllocator<GObject *>>;
+    using PendingSlot = PendingList::iterator;
 
     void deleteRefs();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxGObject.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -74,7 +76,7 @@ private:
     QList<RefCol *> refCols_;
     // A linked list, so that a destroyed object leaves it in O(1) through
     // the slots it keeps.
-    std::list<GObject *> pending_;
+    GObject::PendingList pending_;
     int lockCount_ = 0;
     // Set while the pending list is walked: an end of a lock opened
     // meanwhile leaves the work to the running walk.

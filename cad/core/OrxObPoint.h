@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 #include <QPointF>
 
 namespace Orx {
@@ -13,6 +15,8 @@ class ObPointRel;
 class ObPoint
 {
 public:
+    ORX_SMALL_BLOCKS(ObPoint)
+
     ObPoint() = default;
     virtual ~ObPoint();
     ObPoint(const ObPoint &) = delete;

@@ -3,6 +3,7 @@
 #include "OrxBox2.h"
 #include "OrxGObject.h"
 #include "OrxObPointCol.h"
+#include "OrxSmallBlocks.h"
 #include "OrxStoredObject.h"
 
 #include <QList>
@@ -21,6 +22,9 @@ class Point2F;
 class StoredAttr;
 class StoredItem;
 
+// The nodes of a file's object list (also declared with the file).
+using FileObjectNodes = std::list<ObjectDisplable *, SmallBlockAllocator<ObjectDisplable *>>;
+
 // The base of every CAD object kind: a model object that lives in a drawing
 // file, has object points in the file's coordinates and a number (gid)
 // within the file, and saves itself into a stored record.
@@ -37,7 +41,7 @@ class ObjectDisplable : public GObject, public StoredObject
     bool inFile_ = false;
     // Order of joining the file, which is the file order.
     quint64 fileSeq_ = 0;
-    std::list<ObjectDisplable *>::iterator fileSlot_;
+    FileObjectNodes::iterator fileSlot_;
 
 public:
     ObjectDisplable(const QList<QPointF> &points, GFile *file, int gid = 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 #include "OrxEntityList.h"
 #include "OrxRefCol.h"
 
@@ -16,6 +18,8 @@ class GObject;
 class Ref
 {
 public:
+    ORX_SMALL_BLOCKS(Ref)
+
     // Enters itself in the object's references; no owner until a
     // collection adds it.
     explicit Ref(GObject *object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 #include <list>
 
 namespace Orx {
@@ -15,7 +17,7 @@ class Scene;
 class RefList
 {
 public:
-    using Nodes = std::list<Ref *>;
+    using Nodes = std::list<Ref *, SmallBlockAllocator<Ref *>>;
 
     int count() const { return static_cast<int>(nodes_.size()); }
     bool isEmpty() const { return nodes_.empty(); }

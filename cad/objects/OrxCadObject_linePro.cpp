@@ -30,11 +30,12 @@ const QByteArray solid = QByteArrayLiteral("solid");
 // Where snap points of an object without a segment go: out of reach.
 const QPointF outOfReach(1e10, 1e10);
 
+// `value` is ASCII (a kind name), so it compares without decoding.
 bool isTextAttr(const StoredItem &item, const QByteArray &name, const QByteArray &value)
 {
     const StoredAttr *attr = item.get(name);
     const StoredAttrSTR *text = attr ? attr->getAsSTR() : nullptr;
-    return text && text->value().toUtf8() == value;
+    return text && text->text() == QLatin1String(value);
 }
 
 bool isPointName(const QByteArray &name)
@@ -161,8 +162,11 @@ Style *CadObject_linePro::sharedLineStyle(const Color &color, double width, cons
             return std::hash<quint64>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
         }
     };
-    static auto &styles = *new std::unordered_map<std::pair<quint64, quint64>, Style *, KeyHash>();
-    const int type = Style::lineTypeFromName(QString::fromUtf8(lineType));
+    using Key = std::pair<quint64, quint64>;
+    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash, std::equal_to<Key>,
+                                                  SmallBlockAllocator<std::pair<const Key, Style *>>>();
+    // Almost every line is solid: no text to decode for it.
+    const int type = lineType == solid ? 0 : Style::lineTypeFromName(QString::fromUtf8(lineType));
     quint64 widthBits = 0;
     static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");
     std::memcpy(&widthBits, &width, sizeof width);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrxSmallBlocks.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,8 @@ class StoredAttrSTR;
 class StoredAttr
 {
 public:
+    ORX_SMALL_BLOCKS(StoredAttr)
+
     explicit StoredAttr(const QByteArray &name) : name_(name) {}
     virtual ~StoredAttr();
     StoredAttr(const StoredAttr &) = delete;

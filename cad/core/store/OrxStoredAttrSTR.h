@@ -16,6 +16,8 @@ public:
     StoredAttrSTR *getAsSTR() override { return this; }
 
     QString value() const { return value_; }
+    // The same without a copy.
+    const QString &text() const { return value_; }
     void setValue(const QString &value) { value_ = value; }
 
 private:
