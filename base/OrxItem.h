@@ -9,11 +9,9 @@ class ItemParent;
 // An object that may belong to exactly one owner (an ItemParent, usually an
 // ItemCol). Deleting an owned item makes its owner drop it, so an owning list
 // never keeps a pointer to a deleted item.
-class Item
+class Item : public SmallBlockObject<Item>
 {
 public:
-    ORX_SMALL_BLOCKS(Item)
-
     Item() = default;
     // A copy starts free: it never takes over the owner of its source.
     Item(const Item &) {}

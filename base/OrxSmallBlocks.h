@@ -60,18 +60,20 @@ struct SmallBlockAllocator
     bool operator!=(const SmallBlockAllocator<U> &) const noexcept { return false; }
 };
 
-} // namespace Orx
-
-// In a class body: the class and everything derived from it live in small
-// blocks. A class with derived kinds needs a virtual destructor, so that
-// deleting through the base gives back the block of the right size.
-#define ORX_SMALL_BLOCKS(Class)                                                   \
-    static void *operator new(std::size_t size)                                   \
-    {                                                                             \
-        static_assert(alignof(Class) <= 8, "small blocks are aligned to 8 bytes"); \
-        return ::Orx::SmallBlocks::allocate(size);                                \
-    }                                                                             \
-    static void operator delete(void *block, std::size_t size) noexcept           \
-    {                                                                             \
-        ::Orx::SmallBlocks::release(block, size);                                 \
+// A base for a class whose objects, and those of the classes derived from
+// it, live in small blocks: class T : public SmallBlockObject<T>. A class with
+// derived kinds needs a virtual destructor, so that deleting through the base
+// gives back the block of the right size.
+template <class T>
+class SmallBlockObject
+{
+public:
+    static void *operator new(std::size_t size)
+    {
+        static_assert(alignof(T) <= 8, "small blocks are aligned to 8 bytes");
+        return SmallBlocks::allocate(size);
     }
+    static void operator delete(void *block, std::size_t size) noexcept { SmallBlocks::release(block, size); }
+};
+
+} // namespace Orx

@@ -6,11 +6,9 @@
 // entities, displays, scenes, model objects. The number comes from one
 // program-wide counter and is never reused; the object can be found by it
 // (and by a registered name) through KcObjectRegistry while it lives.
-class KcObject
+class KcObject : public Orx::SmallBlockObject<KcObject>
 {
 public:
-    ORX_SMALL_BLOCKS(KcObject)
-
     KcObject();
     // A copy is a new object: it draws its own number and starts in state 0.
     KcObject(const KcObject &other);

@@ -21,7 +21,8 @@ class Display : public KcObject, public Item
 {
 public:
     // Both bases bring the same small-block allocation.
-    ORX_SMALL_BLOCKS(Display)
+    using KcObject::operator new;
+    using KcObject::operator delete;
 
     Display(const Point2F &origin, double scale);
     Display(const Display &) = delete;

@@ -12,11 +12,9 @@ class ObPointRel;
 
 // One defining point of a CAD object, kept in file coordinates (the
 // coordinates of the object's drawing file before its placement).
-class ObPoint
+class ObPoint : public SmallBlockObject<ObPoint>
 {
 public:
-    ORX_SMALL_BLOCKS(ObPoint)
-
     ObPoint() = default;
     virtual ~ObPoint();
     ObPoint(const ObPoint &) = delete;

@@ -15,11 +15,9 @@ class GObject;
 // One object as shown by one collection, with the entities the object
 // produced for it. The reference deletes those entities; the object deletes
 // its references when it is destroyed.
-class Ref
+class Ref : public SmallBlockObject<Ref>
 {
 public:
-    ORX_SMALL_BLOCKS(Ref)
-
     // Enters itself in the object's references; no owner until a
     // collection adds it.
     explicit Ref(GObject *object);

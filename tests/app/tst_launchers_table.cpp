@@ -49,8 +49,9 @@ TEST_F(LauncherTable, EachLauncherStartsItsCommandAlone)
             const CommandOutcome outcome = runCommandLine(l.line);
             EXPECT_FALSE(outcome.hasError);
             EXPECT_EQ(outcome.hasResult, l.result != nullptr);
-            if (l.result)
+            if (l.result) {
                 EXPECT_EQ(outcome.result, QString::fromUtf8(l.result));
+            }
             ASSERT_EQ(cmdQueue->stack_.count(), 1);
             EXPECT_TRUE(l.started(cmdQueue->active()));
             EXPECT_FALSE(cmdQueue->active()->temporary_);

@@ -12,9 +12,8 @@
 namespace {
 
 // A class with derived kinds of other sizes, all in small blocks.
-struct Shape
+struct Shape : Orx::SmallBlockObject<Shape>
 {
-    ORX_SMALL_BLOCKS(Shape)
     virtual ~Shape() = default;
     int tag = 0;
 };

@@ -12,11 +12,9 @@ class StoredAttrSTR;
 
 // One named attribute of a stored record: a list of numbers or a text.
 // Callers tell the kinds apart through getAsNUM and getAsSTR.
-class StoredAttr
+class StoredAttr : public SmallBlockObject<StoredAttr>
 {
 public:
-    ORX_SMALL_BLOCKS(StoredAttr)
-
     explicit StoredAttr(const QByteArray &name) : name_(name) {}
     virtual ~StoredAttr();
     StoredAttr(const StoredAttr &) = delete;
