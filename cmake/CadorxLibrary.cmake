@@ -64,13 +64,18 @@ function(cadorx_test name)
 endfunction()
 
 # A libFuzzer target (CADORX_BUILD_FUZZ only): NAME.cpp of the calling test
-# folder, linked with the libraries it reads through, into <build>/fuzz.
+# folder (or of its SUBDIR), linked with the libraries it reads through, into
+# <build>/fuzz.
 function(cadorx_fuzz name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SUBDIR" "DEPENDS" ${ARGN})
     if(NOT CADORX_BUILD_FUZZ)
         return()
     endif()
-    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+    set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARG_SUBDIR)
+        set(_dir ${_dir}/${ARG_SUBDIR})
+    endif()
+    add_executable(${name} ${_dir}/${name}.cpp)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})

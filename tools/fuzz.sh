@@ -22,9 +22,7 @@ jobs=${FUZZ_JOBS:-4}
 workers=${FUZZ_WORKERS:-1}
 
 # Every target with the seed files and dictionary it starts from.
-all_targets="parser_fuzz com_fuzz drawing_fuzz refs_fuzz style_fuzz zml_fuzz"
-# The DXF import reader gets its target here: dxf_import_fuzz, seeded with
-# resource/seed.dxf (add it to all_targets and to seeds_of).
+all_targets="parser_fuzz com_fuzz drawing_fuzz refs_fuzz style_fuzz zml_fuzz dxf_import_fuzz"
 seeds_of() {
     case "$1" in
         parser_fuzz) echo "$here/examples/*.zrd $here/resource/styles/*.orx" ;;
@@ -33,7 +31,7 @@ seeds_of() {
         refs_fuzz) echo "$here/examples/*.zrd" ;;
         style_fuzz) echo "$here/resource/styles/*.orx $here/resource/symbols/*.orx" ;;
         zml_fuzz) echo "$here/examples/*.zrd $here/resource/styles/*.orx" ;;
-        dxf_import_fuzz) echo "$here/resource/*.dxf" ;;
+        dxf_import_fuzz) echo "$here/resource/*.dxf $here/tools/fuzz/seeds/*.dxf" ;;
     esac
 }
 dict_of() {
@@ -42,6 +40,7 @@ dict_of() {
         refs_fuzz) echo "$here/tools/fuzz/refs.dict" ;;
         style_fuzz) echo "$here/tools/fuzz/style.dict" ;;
         zml_fuzz) echo "$here/tools/fuzz/zml.dict" ;;
+        dxf_import_fuzz) echo "$here/tools/fuzz/dxf.dict" ;;
     esac
 }
 

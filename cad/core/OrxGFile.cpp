@@ -37,8 +37,9 @@
 // its value the numbers in the stored-number form separated by blanks; a
 // text attribute's key is its bare name and its value the text itself,
 // with any line break (and NUL, which would end the file for the reader)
-// written as a blank. A text attribute whose name ends in "-num" gets a
-// "-str" suffix so it does not read back as numbers.
+// written as a blank and without leading blanks. A text attribute whose
+// name ends in "-num" gets a "-str" suffix so it does not read back as
+// numbers.
 //
 // Reading: a line with a colon adds an attribute to the current record (key
 // before the first colon, value after the blanks that follow it); any other
@@ -51,13 +52,19 @@ namespace Orx {
 namespace {
 
 // A line break would end the record and start a line of its own; NUL
-// would end the whole file for the reader.
+// would end the whole file for the reader. The reader skips the blanks
+// after the colon, so a value is written without leading ones (a CR that
+// became a blank among them too): what is written reads back as written.
 QString oneLine(QString text)
 {
     for (QChar &c : text) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0))
             c = QLatin1Char(' ');
     }
+    int start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    text.remove(0, start);
     return text;
 }
 

@@ -142,6 +142,44 @@ TEST_F(DrawingFile, LineBreaksInTextValuesAreWrittenAsBlanks)
     EXPECT_EQ(probe(&again, 0)->extras.size(), 2);
 }
 
+TEST_F(DrawingFile, TextValuesReadBackAsTheyAreWritten)
+{
+    // A CR inside a line is part of the value; written as a blank it must
+    // not leave blanks in front that the reader would skip.
+    const struct
+    {
+        QByteArray value;
+        QByteArray written;
+    } cases[] = {
+        {"\r\r\r\r  dashdot", "dashdot"},
+        {"\r\r", ""},
+        {"\r x\ry ", "x y "},
+        {"a\r\rb", "a  b"},
+        {"plain", "plain"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray text = "type: entity\nentity: probe\nstyle: " + c.value + "\n";
+        auto file = open(QStringLiteral("cr.zrd"), text);
+        ASSERT_EQ(file->objects_.count(), 1);
+        const QByteArray saved = file->drawingText().toUtf8();
+        EXPECT_TRUE(saved.contains("\nstyle:            " + c.written + "\n")) << saved.constData();
+
+        auto again = open(QStringLiteral("cr-again.zrd"), saved);
+        ASSERT_EQ(again->objects_.count(), 1);
+        ASSERT_EQ(probe(again.get(), 0)->extras.size(), 1);
+        EXPECT_EQ(probe(again.get(), 0)->extras[0].text, QString::fromUtf8(c.written));
+        EXPECT_EQ(again->drawingText().toUtf8(), saved);
+    }
+
+    // Blanks in front of a value the program set are not written either.
+    GFileObjects file(path(QStringLiteral("lead.zrd")));
+    file.load();
+    auto *p = new Probe({QPointF(1, 2)}, &file);
+    p->extras.append({"label", false, {}, QStringLiteral("   three blanks")});
+    ASSERT_TRUE(file.save());
+    EXPECT_TRUE(readBytes(file.path_).contains("\nlabel:            three blanks\n"));
+}
+
 TEST_F(DrawingFile, GidsOfNewAndLoadedObjects)
 {
     GFileObjects fresh(path(QStringLiteral("new.zrd")));
