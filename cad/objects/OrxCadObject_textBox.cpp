@@ -147,8 +147,11 @@ CadObject_textBox::CadObject_textBox(PgraphColEditor *editor, bool ownsEditor, c
     const double x1 = std::max(a.x(), b.x());
     const double y0 = std::min(a.y(), b.y());
     const double y1 = std::max(a.y(), b.y());
-    points_.append(new ObPointXy(QPointF(x0, y1)));
-    points_.append(new ObPointXy(QPointF(x0 + (x1 - x0) * 0.5, y1 + (y0 - y1) * 0.5)));
+    givenCorner_ = QPointF(x0, y1);
+    givenCentre_ = QPointF(x0 + (x1 - x0) * 0.5, y1 + (y0 - y1) * 0.5);
+    givenOpposite_ = QPointF(x1, y0);
+    points_.append(new ObPointXy(givenCorner_));
+    points_.append(new ObPointXy(givenCentre_));
 }
 
 CadObject_textBox::~CadObject_textBox()
@@ -173,7 +176,11 @@ QPointF CadObject_textBox::storedOpposite() const
 {
     if (points_.count() < 2)
         return storedCorner();
-    return points_.at(1)->xy() * 2.0 - points_.at(0)->xy();
+    const QPointF corner = points_.at(0)->xy();
+    const QPointF centre = points_.at(1)->xy();
+    if (corner == givenCorner_ && centre == givenCentre_)
+        return givenOpposite_;
+    return centre * 2.0 - corner;
 }
 
 void CadObject_textBox::display(EntityList &list, Scene *) const

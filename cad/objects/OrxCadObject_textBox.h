@@ -97,6 +97,13 @@ private:
     // The stored (file) positions of the two corners.
     QPointF storedCorner() const;
     QPointF storedOpposite() const;
+
+    // The opposite corner as given, while the two points are still those
+    // made from it: mirrored through the centre it would not always come
+    // out exactly, and each save would move it a little.
+    QPointF givenOpposite_;
+    QPointF givenCorner_;
+    QPointF givenCentre_;
 };
 
 } // namespace Orx

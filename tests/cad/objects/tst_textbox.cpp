@@ -294,3 +294,24 @@ TEST_F(ObjectsTest, TextBoxRecordsOfEveryShape)
         EXPECT_EQ(shown.list.count(), 2);
     }
 }
+
+TEST_F(ObjectsTest, TextBoxCornersSaveAsTheyWereRead)
+{
+    // The box keeps its upper-left corner and centre; the opposite corner
+    // mirrored through a centre of 30.35 would not come out as 0.7 again,
+    // and every save would move it.
+    const QByteArray record = "type: entity\nentity: textbox\npoint-num: 60 30\npoint-num: 0.7 0\n";
+    auto first = open(QStringLiteral("first.zrd"), record + "\n");
+    ASSERT_TRUE(onlyBox(first.get()));
+    const QByteArray saved = first->drawingText().toUtf8();
+    EXPECT_TRUE(saved.contains(" 0.7 30\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains(" 60 0\n")) << saved.constData();
+    auto second = open(QStringLiteral("second.zrd"), saved);
+    ASSERT_TRUE(onlyBox(second.get()));
+    EXPECT_EQ(second->drawingText().toUtf8(), saved);
+
+    // Moved, the box saves the corner its new centre gives.
+    CadObject_textBox *box = onlyBox(second.get());
+    box->points_.at(1)->move(QPointF(1, 0));
+    EXPECT_EQ(box->oppositeCorner(), QPointF(2 * 31.35 - 0.7, 0));
+}
