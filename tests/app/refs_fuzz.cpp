@@ -1,19 +1,12 @@
 // libFuzzer target: any bytes as the reference list beside a drawing.
+#include "fuzz_support.h"
 #include "OrxFileReference.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as the content of the shared-memory segment
 // through which another process leaves a text.
+#include "fuzz_support.h"
 #include "OrxCom.h"
 
 #include <QCoreApplication>
@@ -12,13 +13,9 @@
 
 #include <unistd.h>
 
-namespace {
+using fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // The whole road once: a real segment of these bytes polled by the reader.
 void pollRealSegment(const uint8_t *data, size_t size)

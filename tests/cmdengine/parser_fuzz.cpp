@@ -1,4 +1,5 @@
 // libFuzzer target: any bytes through the command-text parser and the engine.
+#include "fuzz_support.h"
 #include "KcArgCol.h"
 #include "KcCmdEngine.h"
 #include "KcCmdParser.h"
@@ -10,13 +11,10 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+using fuzz::SilentLogger;
+using fuzz::check;
 
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
+namespace {
 
 int readEverything(void *, KcArgCol &args)
 {
@@ -28,12 +26,6 @@ int readEverything(void *, KcArgCol &args)
     args.get("x");
     args.count("");
     return args.addError("%s", args.toString().constData());
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as a style or symbol file. Each style read is
 // looked up by name, measured and drawn as a point symbol.
+#include "fuzz_support.h"
 #include "KcLogger.h"
 #include "OrxCanvasPainter.h"
 #include "OrxEntityPoint.h"
@@ -15,21 +16,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::SilentLogger;
+using fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as the control text of a control panel. The
 // text is read as it stands and after the prefix expansions, and a panel is
 // built from it and laid out.
+#include "fuzz_support.h"
 #include "KcLogger.h"
 #include "OrxEasyViewZml.h"
 #include "OrxLayoutFlow.h"
@@ -11,19 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+using fuzz::SilentLogger;
+using fuzz::check;
+
 namespace {
-
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void read(const QString &text)
 {

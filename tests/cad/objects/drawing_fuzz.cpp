@@ -2,6 +2,8 @@
 // (every object displays itself and gives its bound and snap points), saved,
 // and the saved text read again must save to the same text: reading a
 // drawing that the program wrote keeps every record.
+#include "fuzz_support.h"
+#include "fuzz_drawing_source.h"
 #include "KcLogger.h"
 #include "OrxEntityList.h"
 #include "OrxGFileObjects.h"
@@ -16,34 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using fuzz::SilentLogger;
+using fuzz::check;
+using fuzz::TextSource;
+
 namespace {
-
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
-// The drawing's text comes from memory instead of the file.
-class TextSource : public Orx::GLoadSave
-{
-public:
-    explicit TextSource(const QByteArray &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
-    Orx::ReadStatus loadUtf8(QByteArray &bytes) override
-    {
-        bytes = text_;
-        return Orx::ReadStatus::Read;
-    }
-
-private:
-    QByteArray text_;
-};
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void show(const Orx::GFile &file)
 {

@@ -2,6 +2,8 @@
 // written as the drawing the import writes, that drawing is read, its lines
 // are exported as DXF and the export is read again: each reader must get
 // back exactly the lines its writer was given.
+#include "fuzz_support.h"
+#include "fuzz_drawing_source.h"
 #include "KcLogger.h"
 #include "OrxCadObject_linePro.h"
 #include "OrxDxfExport.h"
@@ -17,40 +19,17 @@
 #include <cstdlib>
 #include <vector>
 
+using fuzz::SilentLogger;
+using fuzz::check;
+using fuzz::TextSource;
+
 namespace {
-
-class SilentLogger : public KcLogger
-{
-public:
-    void log(const char *) override { takeStreamed(); }
-};
-
-// The drawing's text comes from memory instead of the file.
-class TextSource : public Orx::GLoadSave
-{
-public:
-    explicit TextSource(const QByteArray &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
-    Orx::ReadStatus loadUtf8(QByteArray &bytes) override
-    {
-        bytes = text_;
-        return Orx::ReadStatus::Read;
-    }
-
-private:
-    QByteArray text_;
-};
 
 // The least a template needs: the marker right after a group code 0, and
 // the end of the section after it.
 const QByteArray dxfTemplate = QByteArrayLiteral(
     "  0\nSECTION\n  2\nHEADER\n  9\n$HANDSEED\n  5\n20\n  0\nENDSEC\n"
     "  0\nSECTION\n  2\nENTITIES\n  0\n$$$ENTITIES$$$ENDSEC\n  0\nEOF\n");
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 
