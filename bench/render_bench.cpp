@@ -58,6 +58,21 @@ using Bench::OffscreenDisplay;
 
 namespace {
 
+// The size at which the "agregation" symbol is 24 model units wide.
+double cellSymbolSize(GFile *file)
+{
+    double size = 1000.0;
+    CadObject_symbol probe(Point2F(0, 0), file, "agregation", 0, GObject::Free);
+    EntityList entities;
+    probe.display(entities, nullptr);
+    const double width = entities.count() > 0 ? EntityExtent::of(*entities.get(0)).box().width() : 0.0;
+    if (width > 0.0)
+        size *= 24.0 / width;
+    for (Entity *entity : entities)
+        delete entity;
+    return size;
+}
+
 constexpr int imageWidth = 1920;
 constexpr int imageHeight = 1080;
 
@@ -78,18 +93,6 @@ struct Drawing
         std::uniform_real_distribution<double> turn(0, 2 * M_PI);
         std::uniform_real_distribution<double> jitter(-1, 1);
         const int columns = std::max(1, int(std::lround(std::sqrt(n * double(imageWidth) / imageHeight))));
-        // Symbols follow the model's size: as large as a cell holds.
-        double symbolSize = 1000.0;
-        {
-            CadObject_symbol probe(Point2F(0, 0), file.get(), "agregation", 0, GObject::Free);
-            EntityList entities;
-            probe.display(entities, nullptr);
-            const double width = entities.count() > 0 ? EntityExtent::of(*entities.get(0)).box().width() : 0.0;
-            if (width > 0.0)
-                symbolSize *= 24.0 / width;
-            for (Entity *entity : entities)
-                delete entity;
-        }
         {
             UpdateLock lock;
             for (int i = 0; i < n; ++i) {
@@ -322,17 +325,7 @@ struct KindDrawing
         ActiveFile::set(file.get());
         const int columns = std::max(1, int(std::lround(std::sqrt(n * double(imageWidth) / imageHeight))));
         // Symbols follow the model's size: as large as a cell holds.
-        double symbolSize = 1000.0;
-        {
-            CadObject_symbol probe(Point2F(0, 0), file.get(), "agregation", 0, GObject::Free);
-            EntityList entities;
-            probe.display(entities, nullptr);
-            const double width = entities.count() > 0 ? EntityExtent::of(*entities.get(0)).box().width() : 0.0;
-            if (width > 0.0)
-                symbolSize *= 24.0 / width;
-            for (Entity *entity : entities)
-                delete entity;
-        }
+        const double symbolSize = cellSymbolSize(file.get());
         {
             UpdateLock lock;
             for (int i = 0; i < n; ++i) {
