@@ -2,7 +2,10 @@
 
 #include "OrxGLoadSave.h"
 
+#include <QBuffer>
 #include <QByteArray>
+
+#include <memory>
 
 namespace fuzz {
 
@@ -11,10 +14,13 @@ class TextSource : public Orx::GLoadSave
 {
 public:
     explicit TextSource(const QByteArray &text) : GLoadSave(QStringLiteral("fuzz.zrd")), text_(text) {}
-    Orx::ReadStatus loadUtf8(QByteArray &bytes) override
+    std::unique_ptr<QIODevice> open(Orx::ReadStatus &status) override
     {
-        bytes = text_;
-        return Orx::ReadStatus::Read;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(text_);
+        buffer->open(QIODevice::ReadOnly);
+        status = Orx::ReadStatus::Read;
+        return buffer;
     }
 
 private:

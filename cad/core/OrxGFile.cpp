@@ -4,6 +4,7 @@
 #include "OrxActiveFile.h"
 #include "OrxAssert.h"
 #include "OrxGLoadSave.h"
+#include "OrxLineReader.h"
 #include "OrxObjectDisplable.h"
 #include "OrxObPointRel.h"
 #include "OrxRootPath.h"
@@ -15,6 +16,7 @@
 #include "OrxVector2F.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cmath>
@@ -90,72 +92,9 @@ void appendRecordBytes(QByteArray &out, const StoredItem &item)
     out += '\n';
 }
 
-// A piece of the drawing's UTF-8 text.
-struct Span
-{
-    const char *begin = nullptr;
-    int size = 0;
-
-    bool endsWith(const char *tail, int length) const
-    {
-        return size >= length && std::memcmp(begin + size - length, tail, length) == 0;
-    }
-    bool startsWith(const char *head, int length) const
-    {
-        return size >= length && std::memcmp(begin, head, length) == 0;
-    }
-};
-
-// Walks the lines of a drawing's UTF-8 text one at a time, so that reading
-// never holds more than the text and the record being built, and decodes
-// only the texts that are kept.
-class LineReader
-{
-public:
-    explicit LineReader(const QByteArray &text) : text_(text) {}
-
-    // The next line without its LF or CR LF; false at the end.
-    bool next(Span &line)
-    {
-        if (pos_ > text_.size())
-            return false;
-        const char *data = text_.constData();
-        const char *from = data + pos_;
-        const void *lf = std::memchr(from, '\n', size_t(text_.size() - pos_));
-        const int end = lf ? int(static_cast<const char *>(lf) - data) : text_.size();
-        line.begin = from;
-        line.size = end - pos_;
-        pos_ = end + 1;
-        if (line.size > 0 && line.begin[line.size - 1] == '\r')
-            --line.size;
-        return true;
-    }
-
-    // The key of a line with a colon and where its value starts; false for
-    // a line without one.
-    static bool split(const Span &line, Span &key, Span &value)
-    {
-        const void *colon = std::memchr(line.begin, ':', size_t(line.size));
-        if (!colon)
-            return false;
-        key.begin = line.begin;
-        key.size = int(static_cast<const char *>(colon) - line.begin);
-        int start = key.size + 1;
-        while (start < line.size && line.begin[start] == ' ')
-            ++start;
-        value.begin = line.begin + start;
-        value.size = line.size - start;
-        return true;
-    }
-
-private:
-    const QByteArray &text_;
-    int pos_ = 0;
-};
-
 // The name of an attribute from a key. A key beyond ASCII goes through the
 // decoder, so that a broken sequence reads as it does in any other text.
-QByteArray keyName(const Span &key)
+QByteArray keyName(const TextSpan &key)
 {
     for (int i = 0; i < key.size; ++i) {
         if (static_cast<unsigned char>(key.begin[i]) > 0x7f)
@@ -164,7 +103,7 @@ QByteArray keyName(const Span &key)
     return QByteArray(key.begin, key.size);
 }
 
-StoredAttr *makeAttr(const Span &rawKey, const Span &value)
+StoredAttr *makeAttr(const TextSpan &rawKey, const TextSpan &value)
 {
     if (rawKey.endsWith("-num", 4)) {
         QByteArray key = keyName(rawKey);
@@ -180,9 +119,9 @@ StoredAttr *makeAttr(const Span &rawKey, const Span &value)
 std::unique_ptr<StoredItem> nextRecord(LineReader &reader)
 {
     auto current = std::make_unique<StoredItem>();
-    Span line;
-    Span key;
-    Span value;
+    TextSpan line;
+    TextSpan key;
+    TextSpan value;
     while (reader.next(line)) {
         if (!LineReader::split(line, key, value)) {
             if (current->count() > 0)
@@ -198,12 +137,11 @@ std::unique_ptr<StoredItem> nextRecord(LineReader &reader)
 
 // The largest "sys_GID" of the text, read as the records would read it;
 // `floor` when none is larger.
-int largestGid(const QByteArray &text, int floor)
+int largestGid(LineReader &reader, int floor)
 {
-    LineReader reader(text);
-    Span line;
-    Span key;
-    Span value;
+    TextSpan line;
+    TextSpan key;
+    TextSpan value;
     while (reader.next(line)) {
         if (!LineReader::split(line, key, value) || !key.startsWith("sys_GID", 7))
             continue;
@@ -353,23 +291,39 @@ void GFile::readObjects(GLoadSave &source)
     loaded_ = true;
     UpdateLock lock;
 
-    QByteArray text;
-    readStatus_ = source.loadUtf8(text);
+    // The gids first, so that objects without one get numbers no later
+    // record uses; then each record becomes its object as soon as it is read.
+    // The text is walked twice, from the source each time, rather than held.
+    readStatus_ = ReadStatus::Unreadable;
+    std::unique_ptr<QIODevice> device = source.open(readStatus_);
+    if (device) {
+        LineReader gids(device.get());
+        gidCounter_ = largestGid(gids, gidCounter_);
+        device.reset();
+        if (gids.failed())
+            readStatus_ = ReadStatus::Unreadable;
+        else
+            device = source.open(readStatus_);
+    }
     if (readStatus_ == ReadStatus::Unreadable)
         kcLog(QStringLiteral("cannot read ") + KcLogger::escape(source.path())
               + QStringLiteral(": the drawing stays empty and will not be saved over it"));
 
-    // The gids first, so that objects without one get numbers no later
-    // record uses; then each record becomes its object as soon as it is read.
-    gidCounter_ = largestGid(text, gidCounter_);
-
-    reading_ = true;
-    const StoredFactory &factory = StoredFactory::instance();
-    LineReader reader(text);
-    while (std::unique_ptr<StoredItem> record = nextRecord(reader))
-        factory.create(record.get(), this);
-    reading_ = false;
-    text.clear();
+    if (device) {
+        reading_ = true;
+        const StoredFactory &factory = StoredFactory::instance();
+        LineReader reader(device.get());
+        while (std::unique_ptr<StoredItem> record = nextRecord(reader))
+            factory.create(record.get(), this);
+        reading_ = false;
+        // A device that fails half-way (the file gone bad under us) keeps
+        // what was read, but the file is never saved over.
+        if (reader.failed()) {
+            readStatus_ = ReadStatus::Unreadable;
+            kcLog(QStringLiteral("cannot read all of ") + KcLogger::escape(source.path())
+                  + QStringLiteral(": what was read is shown, and the drawing will not be saved over it"));
+        }
+    }
 
     settleGlue();
     modified_ = false;

@@ -1,6 +1,42 @@
 #include "OrxGLoadSave.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace Orx {
+
+std::unique_ptr<QIODevice> GLoadSave::open(ReadStatus &status)
+{
+    if (path_.isEmpty()) {
+        status = ReadStatus::NoPath;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path_);
+    if (!file->open(QIODevice::ReadOnly)) {
+        status = QFileInfo::exists(path_) ? ReadStatus::Unreadable : ReadStatus::Missing;
+        return nullptr;
+    }
+    status = ReadStatus::Read;
+    return file;
+}
+
+ReadStatus GLoadSave::loadUtf8(QByteArray &bytes)
+{
+    ReadStatus status = ReadStatus::Unreadable;
+    const std::unique_ptr<QIODevice> device = open(status);
+    if (!device)
+        return status;
+    QByteArray read = device->readAll();
+    if (auto *file = qobject_cast<QFileDevice *>(device.get())) {
+        if (file->error() != QFileDevice::NoError)
+            return ReadStatus::Unreadable;
+    }
+    const int nul = read.indexOf('\0');
+    if (nul >= 0)
+        read.truncate(nul);
+    bytes = std::move(read);
+    return ReadStatus::Read;
+}
 
 ReadStatus GLoadSave::load(QString &text)
 {
@@ -9,11 +45,6 @@ ReadStatus GLoadSave::load(QString &text)
     if (status == ReadStatus::Read)
         text = QString::fromUtf8(bytes);
     return status;
-}
-
-ReadStatus GLoadSave::loadUtf8(QByteArray &bytes)
-{
-    return readTextBytes(path_, bytes);
 }
 
 } // namespace Orx

@@ -3,6 +3,7 @@
 #include "OrxGLoadSave.h"
 #include "OrxUpdateLock.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -463,10 +464,13 @@ TEST_F(DrawingFile, ReaderTakesAGivenSource)
     {
     public:
         Source() : GLoadSave(QStringLiteral("memory")) {}
-        ReadStatus loadUtf8(QByteArray &bytes) override
+        std::unique_ptr<QIODevice> open(ReadStatus &status) override
         {
-            bytes = QByteArray(fixture);
-            return ReadStatus::Read;
+            auto buffer = std::make_unique<QBuffer>();
+            buffer->setData(QByteArray(fixture));
+            buffer->open(QIODevice::ReadOnly);
+            status = ReadStatus::Read;
+            return buffer;
         }
     };
     GFileObjects file(path(QStringLiteral("unused.zrd")), new Source);
