@@ -35,6 +35,25 @@ KcObject *KcObjectRegistry::findByName(const char *name) const
     return it == names_.end() ? nullptr : it->second;
 }
 
+int KcObjectRegistry::nextLive(int from, int last) const
+{
+    if (pages_.empty())
+        return 0;
+    // Numbers start at 1; wide, so that the walk may step past the last int.
+    qint64 number = std::max({qint64(from), qint64(1), qint64(firstPage_) * pageSize});
+    const qint64 end = std::min<qint64>(last, (firstPage_ + qint64(pages_.size())) * pageSize - 1);
+    while (number <= end) {
+        const Page *page = pages_[std::size_t(number / pageSize - firstPage_)].get();
+        const qint64 pageEnd = std::min<qint64>(end, (number / pageSize + 1) * pageSize - 1);
+        for (; page && number <= pageEnd; ++number) {
+            if (page->objects[number % pageSize])
+                return int(number);
+        }
+        number = pageEnd + 1;
+    }
+    return 0;
+}
+
 int KcObjectRegistry::enter(KcObject *object)
 {
     Q_ASSERT_X(counter_ < std::numeric_limits<int>::max(), "KcObjectRegistry",

@@ -24,6 +24,9 @@ public:
 
     // How many numbers were given out so far.
     int counter() const { return counter_; }
+    // The smallest number from `from` to `last` of a live object, or 0: a
+    // walk over the live objects in number order that skips empty pages.
+    int nextLive(int from, int last) const;
 
 private:
     friend class KcObject;

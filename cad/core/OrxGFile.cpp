@@ -156,15 +156,27 @@ int largestGid(LineReader &reader, int floor)
 
 // ---------------------------------------------------------------------------
 
+GFileObjectList::const_iterator &GFileObjectList::const_iterator::operator++()
+{
+    at_ = at_->fileNext_;
+    return *this;
+}
+
+GFileObjectList::const_iterator &GFileObjectList::const_iterator::operator--()
+{
+    at_ = at_ ? at_->filePrev_ : list_->last_;
+    return *this;
+}
+
 ObjectDisplable *GFileObjectList::get(int i) const
 {
     if (i < 0 || i >= count_)
         return nullptr;
     // Walk from the nearest of front, back and the cached cursor.
-    const_iterator it = list_.cbegin();
+    const_iterator it = begin();
     int at = 0;
     if (count_ - 1 - i < i) {
-        it = std::prev(list_.cend());
+        it = const_iterator(last_, this);
         at = count_ - 1;
     }
     if (cursorIndex_ >= 0 && std::abs(i - cursorIndex_) < std::abs(i - at)) {
@@ -195,7 +207,7 @@ int GFileObjectList::indexOf(const ObjectDisplable *object) const
     if (!contains(object))
         return -1;
     int i = 0;
-    for (const ObjectDisplable *o : list_) {
+    for (const ObjectDisplable *o : *this) {
         if (o == object)
             return i;
         ++i;
@@ -203,24 +215,40 @@ int GFileObjectList::indexOf(const ObjectDisplable *object) const
     return -1;
 }
 
-FileObjectNodes::iterator GFileObjectList::append(ObjectDisplable *object)
+void GFileObjectList::append(ObjectDisplable *object)
 {
+    object->filePrev_ = last_;
+    object->fileNext_ = nullptr;
+    if (last_)
+        last_->fileNext_ = object;
+    else
+        first_ = object;
+    last_ = object;
     ++count_;
-    return list_.insert(list_.end(), object);
 }
 
-void GFileObjectList::erase(FileObjectNodes::iterator slot)
+void GFileObjectList::erase(ObjectDisplable *object)
 {
     resetCursor();
-    list_.erase(slot);
+    if (object->filePrev_)
+        object->filePrev_->fileNext_ = object->fileNext_;
+    else
+        first_ = object->fileNext_;
+    if (object->fileNext_)
+        object->fileNext_->filePrev_ = object->filePrev_;
+    else
+        last_ = object->filePrev_;
+    object->filePrev_ = object->fileNext_ = nullptr;
     --count_;
 }
 
-void GFileObjectList::clear()
+ObjectDisplable *GFileObjectList::release()
 {
     resetCursor();
-    list_.clear();
+    ObjectDisplable *first = first_;
+    first_ = last_ = nullptr;
     count_ = 0;
+    return first;
 }
 
 // ---------------------------------------------------------------------------
@@ -404,7 +432,7 @@ bool GFile::addObject(ObjectDisplable *object)
     if (object->inFile_)
         return true;
     object->parent_ = this;
-    object->fileSlot_ = objects_.append(object);
+    objects_.append(object);
     object->inFile_ = true;
     object->fileSeq_ = ++nextSeq_;
     if (byGidBuilt_)
@@ -457,7 +485,7 @@ bool GFile::removeObject(ObjectDisplable *object)
     }
     if (byGidBuilt_)
         byGid_.remove(object->gid_, object);
-    objects_.erase(object->fileSlot_);
+    objects_.erase(object);
     object->inFile_ = false;
     modified_ = true;
     return true;
@@ -531,13 +559,14 @@ void GFile::unload()
     forgetAllGlue();
     byGid_.clear();
     byGidBuilt_ = false;
-    FileObjectNodes objects;
-    objects.swap(objects_.list_);
-    objects_.clear();
-    for (ObjectDisplable *object : objects) {
+    ObjectDisplable *object = objects_.release();
+    while (object) {
+        ObjectDisplable *next = object->fileNext_;
         object->inFile_ = false;
         object->parent_ = nullptr;
+        object->filePrev_ = object->fileNext_ = nullptr;
         delete object;
+        object = next;
     }
 }
 

@@ -6,7 +6,7 @@
 namespace Orx {
 
 GObject::GObject(Membership membership)
-    : id_(QString::number(number())), inPool_(membership == InPool)
+    : inPool_(membership == InPool)
 {
     if (inPool_)
         GObjectPool::instance().enter(this);
@@ -56,7 +56,7 @@ void GObject::setHighlighted(bool highlighted)
 void GObject::refreshRefs()
 {
     // A copy: regeneration must not be disturbed by the list changing.
-    const QList<Ref *> refs = refs_;
+    const RefLinks refs = refs_;
     for (Ref *ref : refs)
         ref->regenerate();
 }
@@ -82,7 +82,7 @@ void GObject::leavePool()
 void GObject::deleteRefs()
 {
     while (!refs_.isEmpty()) {
-        Ref *ref = refs_.takeFirst();
+        Ref *ref = refs_.takeAt(0);
         ref->object_ = nullptr;   // it must not look for itself in refs_
         delete ref;
     }

@@ -3,13 +3,12 @@
 #include "KcObject.h"
 #include "OrxBox2.h"
 #include "OrxSmallBlocks.h"
+#include "OrxSmallPtrList.h"
 
-#include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <list>
-#include <vector>
 
 namespace Orx {
 
@@ -62,13 +61,14 @@ public:
     // Every reference regenerates its entities, in list order.
     void refreshRefs();
 
-    // The decimal form of the object's number: its key in the pool.
-    const QString &id() const { return id_; }
+    // The decimal form of the object's number, by which the pool finds it.
+    QString id() const { return QString::number(number()); }
     int status() const { return state(); }
     bool isInPool() const { return inPool_; }
 
     // The references that show the object, at most one per collection.
-    const QList<Ref *> &refs() const { return refs_; }
+    using RefLinks = SmallPtrList<Ref>;
+    const RefLinks &refs() const { return refs_; }
     // The object's reference in that collection, or null.
     Ref *refIn(const RefCol *collection) const;
 
@@ -89,12 +89,15 @@ private:
 
     void deleteRefs();
 
-    QString id_;
-    QList<Ref *> refs_;
+    // The flags first, where they fill the gap the base leaves.
     bool inPool_;
     // Where the object stands on the pool's pending list, so that it leaves
-    // the list in O(1) when it is destroyed.
-    std::vector<PendingSlot> pendingSlots_;
+    // the list in O(1) when it is destroyed: its earliest entry here, any
+    // later ones (rare) with the pool.
+    bool pending_ = false;
+    bool pendingMore_ = false;
+    PendingSlot pendingSlot_;
+    RefLinks refs_;
 };
 
 } // namespace Orx

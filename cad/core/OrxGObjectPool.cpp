@@ -3,10 +3,84 @@
 #include "OrxGObject.h"
 #include "OrxRefCol.h"
 #include "OrxRefColSelection.h"
+#include "KcObjectRegistry.h"
 
 #include <algorithm>
 
 namespace Orx {
+
+namespace {
+
+// The pooled object with that number, or null.
+GObject *pooledObject(int number)
+{
+    auto *object = dynamic_cast<GObject *>(KcObjectRegistry::instance().find(number));
+    return object && object->isInPool() ? object : nullptr;
+}
+
+// The smallest number from `from` to `last` of a pooled object, or 0.
+int nextPooled(int from, int last)
+{
+    const KcObjectRegistry &registry = KcObjectRegistry::instance();
+    for (int number = registry.nextLive(from, last); number != 0;
+         number = number < last ? registry.nextLive(number + 1, last) : 0) {
+        if (pooledObject(number))
+            return number;
+    }
+    return 0;
+}
+
+constexpr qint64 powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                  100000000, 1000000000, 10000000000};
+
+// Whether the decimal text of a (digits da) sorts before that of b (digits
+// db): the shorter is scaled to the longer's length, and a prefix comes
+// first.
+bool textBefore(int a, int da, int b, int db)
+{
+    const qint64 x = a * powersOfTen[std::max(db - da, 0)];
+    const qint64 y = b * powersOfTen[std::max(da - db, 0)];
+    return x != y ? x < y : da < db;
+}
+
+} // namespace
+
+GObjectPool::IdOrder::IdOrder()
+{
+    const int counter = KcObjectRegistry::instance().counter();
+    for (int i = 0; i < runs; ++i) {
+        const qint64 first = powersOfTen[i];
+        last_[i] = int(std::min<qint64>(powersOfTen[i + 1] - 1, counter));
+        cursor_[i] = first <= last_[i] ? nextPooled(int(first), last_[i]) : 0;
+    }
+}
+
+GObject *GObjectPool::IdOrder::next()
+{
+    for (;;) {
+        int run = -1;
+        for (int i = 0; i < runs; ++i) {
+            if (cursor_[i] != 0 && (run < 0 || textBefore(cursor_[i], i, cursor_[run], run)))
+                run = i;
+        }
+        if (run < 0)
+            return nullptr;
+        const int number = cursor_[run];
+        cursor_[run] = number < last_[run] ? nextPooled(number + 1, last_[run]) : 0;
+        if (GObject *object = pooledObject(number))
+            return object;
+    }
+}
+
+GObject *GObjectPool::find(const QString &id) const
+{
+    bool ok = false;
+    const int number = id.toInt(&ok);
+    // Only the id's own form: no sign, leading zero or space.
+    if (!ok || number <= 0 || QString::number(number) != id)
+        return nullptr;
+    return pooledObject(number);
+}
 
 GObjectPool &GObjectPool::instance()
 {
@@ -40,15 +114,15 @@ RefColSelection *GObjectPool::selection() const
 
 bool GObjectPool::isPending(const GObject *object) const
 {
-    return object && !object->pendingSlots_.empty();
+    return object && object->pending_;
 }
 
 QVector<GObject *> GObjectPool::pendingObjects() const
 {
     QVector<GObject *> objects;
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
-        // An object's slots are in list order: its first is its earliest.
-        if ((*it)->pendingSlots_.front() == it)
+        // The slot an object keeps is its earliest.
+        if ((*it)->pendingSlot_ == it)
             objects.append(*it);
     }
     return objects;
@@ -72,12 +146,9 @@ void GObjectPool::propagate()
     // the same pass and an object destroyed meanwhile has left the list.
     while (!pending_.empty()) {
         GObject *object = pending_.front();
-        std::vector<GObject::PendingSlot> &waiting = object->pendingSlots_;
-        waiting.erase(std::find(waiting.begin(), waiting.end(), pending_.begin()));
-        // Most objects wait once; a drawing of many would otherwise keep
-        // an empty buffer for each.
-        if (waiting.empty())
-            std::vector<GObject::PendingSlot>().swap(waiting);
+        // The front entry is the object's earliest; a later one takes its
+        // place.
+        takeEarliestSlot(object);
         pending_.pop_front();
 
         const bool isNew = object->state() == 0;
@@ -102,30 +173,57 @@ void GObjectPool::propagate()
 
 void GObjectPool::enter(GObject *object)
 {
-    objects_.insert(object->id(), object);
+    ++objectCount_;
     markPending(object);
 }
 
 void GObjectPool::leave(GObject *object)
 {
-    const auto it = objects_.find(object->id());
-    if (it != objects_.end() && it.value() == object)
-        objects_.erase(it);
-    for (const GObject::PendingSlot &slot : object->pendingSlots_)
-        pending_.erase(slot);
-    std::vector<GObject::PendingSlot>().swap(object->pendingSlots_);
+    --objectCount_;
+    while (object->pending_)
+        pending_.erase(takeEarliestSlot(object));
 }
 
 void GObjectPool::markPending(GObject *object)
 {
     pending_.push_back(object);
-    object->pendingSlots_.push_back(std::prev(pending_.end()));
+    const GObject::PendingSlot slot = std::prev(pending_.end());
+    if (!object->pending_) {
+        object->pendingSlot_ = slot;
+        object->pending_ = true;
+    } else {
+        morePending_[object].push_back(slot);
+        object->pendingMore_ = true;
+    }
+}
+
+GObject::PendingSlot GObjectPool::takeEarliestSlot(GObject *object)
+{
+    const GObject::PendingSlot taken = object->pendingSlot_;
+    if (!object->pendingMore_) {
+        object->pending_ = false;
+        object->pendingSlot_ = GObject::PendingSlot();
+        return taken;
+    }
+    const auto it = morePending_.find(object);
+    std::vector<GObject::PendingSlot> &later = it->second;
+    object->pendingSlot_ = later.front();
+    later.erase(later.begin());
+    if (later.empty()) {
+        morePending_.erase(it);
+        object->pendingMore_ = false;
+    }
+    return taken;
 }
 
 void GObjectPool::resetForTests()
 {
-    for (GObject *object : pending_)
-        object->pendingSlots_.clear();
+    for (GObject *object : pending_) {
+        object->pending_ = false;
+        object->pendingMore_ = false;
+        object->pendingSlot_ = GObject::PendingSlot();
+    }
+    morePending_.clear();
     pending_.clear();
     lockCount_ = 0;
     propagating_ = false;

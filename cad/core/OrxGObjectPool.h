@@ -3,11 +3,12 @@
 #include "OrxGObject.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QVector>
 
 #include <list>
+#include <unordered_map>
+#include <vector>
 
 namespace Orx {
 
@@ -44,10 +45,27 @@ public:
     void unlock();
     int lockCount() const { return lockCount_; }
 
-    // Every living pooled object by id, in text order of the ids ("10"
-    // before "9").
-    const QMap<QString, GObject *> &objects() const { return objects_; }
-    GObject *find(const QString &id) const { return objects_.value(id, nullptr); }
+    // How many objects live in the pool.
+    int objectCount() const { return objectCount_; }
+    // The pooled object with that id, or null.
+    GObject *find(const QString &id) const;
+
+    // The pooled objects in text order of their ids ("10" before "9"),
+    // one per next() and null at the end. Objects made after the walk began
+    // are not visited; an object destroyed before its turn is skipped.
+    class IdOrder
+    {
+    public:
+        IdOrder();
+        GObject *next();
+
+    private:
+        // One run per number of digits: within a run numeric order is text
+        // order, so the walk merges the runs.
+        static constexpr int runs = 10;
+        int cursor_[runs];   // the run's next candidate, 0 when done
+        int last_[runs];
+    };
 
     // Entries of the pending list; an object may stand in it more than once.
     int pendingCount() const { return static_cast<int>(pending_.size()); }
@@ -70,13 +88,21 @@ private:
     void enter(GObject *object);
     void leave(GObject *object);
     void markPending(GObject *object);
+    // Takes the object's earliest entry off its record (not off the list)
+    // and returns it.
+    GObject::PendingSlot takeEarliestSlot(GObject *object);
     void propagate();
 
-    QMap<QString, GObject *> objects_;
+    // The objects themselves are found through the object registry by
+    // their numbers, which saves a map entry and an id text per object.
+    int objectCount_ = 0;
     QList<RefCol *> refCols_;
     // A linked list, so that a destroyed object leaves it in O(1) through
     // the slots it keeps.
     GObject::PendingList pending_;
+    // The later entries of objects that stand in the list more than once,
+    // in list order.
+    std::unordered_map<const GObject *, std::vector<GObject::PendingSlot>> morePending_;
     int lockCount_ = 0;
     // Set while the pending list is walked: an end of a lock opened
     // meanwhile leaves the work to the running walk.

@@ -40,7 +40,7 @@ void ObPointCol::replace(int i, ObPoint *point)
     ObPoint *old = points_.at(i);
     releasePoint(old);
     delete old;
-    points_[i] = point;
+    points_.replace(i, point);
     adoptPoint(point);
 }
 
@@ -66,11 +66,7 @@ ObPoint *ObPointCol::at(int i) const
 
 int ObPointCol::indexOf(const ObPoint *point) const
 {
-    for (int i = 0; i < points_.size(); ++i) {
-        if (points_.at(i) == point)
-            return i;
-    }
-    return -1;
+    return points_.indexOf(point);
 }
 
 QPointF ObPointCol::point(int i) const

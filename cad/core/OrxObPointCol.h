@@ -1,8 +1,9 @@
 #pragma once
 
+#include "OrxSmallPtrList.h"
+
 #include <QList>
 #include <QPointF>
-#include <QVector>
 
 namespace Orx {
 
@@ -51,7 +52,8 @@ private:
     void adoptPoint(ObPoint *point);
     void releasePoint(ObPoint *point);
 
-    QVector<ObPoint *> points_;
+    // Most objects have one or two points: no array of their own for them.
+    SmallPtrList<ObPoint> points_;
     ObjectDisplable *owner_;
 };
 

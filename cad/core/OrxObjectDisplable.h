@@ -3,14 +3,11 @@
 #include "OrxBox2.h"
 #include "OrxGObject.h"
 #include "OrxObPointCol.h"
-#include "OrxSmallBlocks.h"
 #include "OrxStoredObject.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
-
-#include <list>
 
 namespace Orx {
 
@@ -21,9 +18,6 @@ class ObPoint;
 class Point2F;
 class StoredAttr;
 class StoredItem;
-
-// The nodes of a file's object list (also declared with the file).
-using FileObjectNodes = std::list<ObjectDisplable *, SmallBlockAllocator<ObjectDisplable *>>;
 
 // The base of every CAD object kind: a model object that lives in a drawing
 // file, has object points in the file's coordinates and a number (gid)
@@ -41,7 +35,9 @@ class ObjectDisplable : public GObject, public StoredObject
     bool inFile_ = false;
     // Order of joining the file, which is the file order.
     quint64 fileSeq_ = 0;
-    FileObjectNodes::iterator fileSlot_;
+    // The neighbours in the file's object list.
+    ObjectDisplable *filePrev_ = nullptr;
+    ObjectDisplable *fileNext_ = nullptr;
 
 public:
     ObjectDisplable(const QList<QPointF> &points, GFile *file, int gid = 0,
@@ -123,6 +119,7 @@ public:
 
 private:
     friend class GFile;
+    friend class GFileObjectList;
 
     void init(GFile *file, int gid);
 };

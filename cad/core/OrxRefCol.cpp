@@ -83,8 +83,8 @@ bool RefCol::add(GObject *object)
 
 void RefCol::refill()
 {
-    const QMap<QString, GObject *> &objects = GObjectPool::instance().objects();
-    for (GObject *object : objects)
+    GObjectPool::IdOrder objects;
+    while (GObject *object = objects.next())
         add(object);
     modified_ = true;
 }
@@ -134,7 +134,7 @@ void RefCol::update(GObject *object)
         addRef(object);
         return;
     }
-    const QList<Ref *> refs = object->refs();
+    const GObject::RefLinks refs = object->refs();
     for (Ref *ref : refs) {
         if (ref->owner() == this)
             delete ref;

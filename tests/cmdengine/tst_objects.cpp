@@ -58,6 +58,29 @@ TEST(KcObject, SurvivorsStayFoundWhileOthersComeAndGo)
         EXPECT_EQ(registry().find(numbers[i]), things[i].get()) << i;
 }
 
+TEST(KcObject, WalkInNumberOrderVisitsExactlyTheLive)
+{
+    // A gap of whole pages, scattered removals and a range ending mid-way.
+    std::vector<std::unique_ptr<Thing>> things;
+    for (int i = 0; i < 3000; ++i)
+        things.push_back(std::make_unique<Thing>());
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        if ((i > 700 && i < 2200) || i % 7 == 3)
+            things[i].reset();
+    }
+    const int first = registry().counter() - 2999;
+    const int last = registry().counter() - 10;
+    std::vector<int> expected;
+    for (const auto &thing : things) {
+        if (thing && thing->number() <= last)
+            expected.push_back(thing->number());
+    }
+    std::vector<int> walked;
+    for (int n = registry().nextLive(first, last); n != 0; n = registry().nextLive(n + 1, last))
+        walked.push_back(n);
+    EXPECT_EQ(walked, expected);
+}
+
 TEST(KcObject, CopyIsANewObject)
 {
     Thing original;

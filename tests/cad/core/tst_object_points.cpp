@@ -214,7 +214,7 @@ TEST_F(ObjectPoints, FreeObjectsStayOutsideFileAndPool)
     settle();
     const int gids = file_->gidCounter_;
     file_->modified_ = false;
-    const int pooled = GObjectPool::instance().objects().size();
+    const int pooled = GObjectPool::instance().objectCount();
 
     Probe preview({QPointF(0, 0)}, file_.get(), 0, GObject::Free);
     preview.points_.append(glue(target, 0, QPointF(1, 0)));
@@ -226,7 +226,7 @@ TEST_F(ObjectPoints, FreeObjectsStayOutsideFileAndPool)
     EXPECT_EQ(file_->objects_.count(), 1);
     EXPECT_EQ(file_->gidCounter_, gids);
     EXPECT_FALSE(file_->modified_);
-    EXPECT_EQ(GObjectPool::instance().objects().size(), pooled);
+    EXPECT_EQ(GObjectPool::instance().objectCount(), pooled);
     // It can still compute its glued end, and shows through the placement.
     EXPECT_TRUE(preview.points_.at(1)->asRel()->recalc());
     EXPECT_EQ(preview.point(1), QPointF(2, 1));

@@ -19,6 +19,9 @@ TEST_F(Pool, ObjectEntersUnderItsNumberAndWaitsForALock)
     TestObject object;
     EXPECT_EQ(object.id(), QString::number(object.number()));
     EXPECT_EQ(pool().find(object.id()), &object);
+    for (const QString &other : {QStringLiteral("0") + object.id(), QStringLiteral("+") + object.id(),
+                                 QStringLiteral(" ") + object.id(), QString::number(-object.number())})
+        EXPECT_EQ(pool().find(other), nullptr) << other.toStdString();
     EXPECT_EQ(object.status(), 0);
     EXPECT_TRUE(pool().isPending(&object));
     {
@@ -63,7 +66,7 @@ TEST_F(Pool, CreatedAndDeletedInOneLockLeavesNothing)
     pool().addRefCol(&scene);
     scene.redisplays = 0;
     scene.clearModified();
-    const int objectsBefore = pool().objects().size();
+    const int objectsBefore = pool().objectCount();
     {
         UpdateLock lock;
         auto *object = new TestObject;
@@ -72,7 +75,7 @@ TEST_F(Pool, CreatedAndDeletedInOneLockLeavesNothing)
         EXPECT_EQ(pool().pendingCount(), 3);
         delete object;
         EXPECT_EQ(pool().pendingCount(), 0);
-        EXPECT_EQ(pool().objects().size(), objectsBefore);
+        EXPECT_EQ(pool().objectCount(), objectsBefore);
     }
     EXPECT_EQ(scene.count(), 0);
     EXPECT_EQ(pool().selection()->count(), 0);
@@ -153,7 +156,7 @@ TEST_F(Pool, RefillFollowsTheTextOrderOfIds)
     QStringList sorted = ids;
     sorted.sort();
     EXPECT_EQ(ids, sorted);
-    EXPECT_EQ(ids.size(), pool().objects().size());
+    EXPECT_EQ(ids.size(), pool().objectCount());
     EXPECT_NE(ids.first(), objects.front()->id());   // the longer id came first
     // Their entities entered the pack in the same order.
     Entity *entity = scene.pack()->staticLayer_.first();
@@ -271,10 +274,10 @@ TEST_F(Pool, FreeObjectsNeverReachThePool)
 {
     CountingScene scene;
     pool().addRefCol(&scene);
-    const int objectsBefore = pool().objects().size();
+    const int objectsBefore = pool().objectCount();
     TestObject preview(GObject::Free);
     EXPECT_FALSE(preview.isInPool());
-    EXPECT_EQ(pool().objects().size(), objectsBefore);
+    EXPECT_EQ(pool().objectCount(), objectsBefore);
     {
         UpdateLock lock;
         preview.modifiedSet();

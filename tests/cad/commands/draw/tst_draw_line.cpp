@@ -194,7 +194,7 @@ TEST_F(DrawLine, APreviewChangesNothingInTheModel)
 
     point(10, 10);
     const int gidCounter = file_->gidCounter_;
-    const int objects = GObjectPool::instance().objects().count();
+    const int objects = GObjectPool::instance().objectCount();
     const int renders = view_->bitmap_->renderCount();
     const int staticEntities = pack()->staticLayer_.count();
     const bool modified = file_->modified_;
@@ -208,7 +208,7 @@ TEST_F(DrawLine, APreviewChangesNothingInTheModel)
     EXPECT_EQ(file_->changeCounter_, 0);
     EXPECT_EQ(file_->modified_, modified);
     EXPECT_EQ(file_->objects_.count(), 0);
-    EXPECT_EQ(GObjectPool::instance().objects().count(), objects);
+    EXPECT_EQ(GObjectPool::instance().objectCount(), objects);
     EXPECT_EQ(GObjectPool::instance().pendingCount(), 0);
     EXPECT_EQ(scene_->count(), 0);
     EXPECT_EQ(pack()->staticLayer_.count(), staticEntities);
