@@ -2,10 +2,13 @@
 
 #include "OrxBox2.h"
 #include "OrxRefCol.h"
+#include "OrxSmallBlocks.h"
 
 #include <QVector>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -24,14 +27,17 @@ class GObject;
 // counts more the smaller the view's scale. References are kept in groups of
 // similar reach (powers of two), each a hierarchy of square grids whose cell
 // sizes are powers of two; each box goes into the level whose cells are at
-// least its size, so it occupies at most four cells. Point-like boxes go
-// into the finest level in use, whose cell size follows the mean spacing of
-// the objects. References without a finite box are always offered, and for
-// hit tests so are those with an entity whose extent is not known.
+// least its size, in the cell of its lower corner, so a query looks one cell
+// further down on each axis. Point-like boxes go into the finest level in
+// use, whose cell size follows the mean spacing of the objects. References
+// without a finite box are always offered, and for hit tests so are those
+// with an entity whose extent is not known.
 class SpatialIndex : public RefColWatcher
 {
 public:
-    SpatialIndex();
+    // Join numbers start again from 0, in the same order, when they reach
+    // seqLimit.
+    explicit SpatialIndex(quint32 seqLimit = 0xffffffffu);
     // Objects indexed here leave the candidate lists of every command: they
     // are no longer known to be shown.
     ~SpatialIndex() override;
@@ -58,7 +64,7 @@ public:
     // A scale of 0 or not finite offers every reference with a reach.
     QVector<Ref *> refsToHitTest(const Box2 &box, double scale) const;
 
-    int count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return count_; }
     // The box a reference is indexed by; empty when it has none or is not
     // indexed here.
     Box2 indexedBox(const Ref *ref) const;
@@ -66,23 +72,25 @@ public:
     const Box2 &extent() const { return extent_; }
 
 private:
+    // Entries live in chunks and are named by their number there; each
+    // reference holds its own entry's number, and a cell holds the first
+    // entry of a chain: no hash node per reference, no list per cell.
     struct Entry
     {
-        Ref *ref = nullptr;
-        GObject *object = nullptr;   // kept for the candidate cleanup
+        Ref *ref;          // null while free
+        GObject *object;   // for the candidate cleanup: a reference may leave after its object
         Box2 box;
-        unsigned long long seq = 0;
-        double reach = 0.0;          // paper metres
-        int group = 0;
-        int level = 0;
-        int slot = -1;               // in the level's members; -1: not in a level
-        bool reachUnknown = false;   // offered to every hit test
-        mutable unsigned long long stamp = 0;
+        double reach;      // paper metres
+        quint32 seq;       // orders the results
+        quint32 next : 31; // in the same cell, or among the free entries
+        quint32 reachUnknown : 1;   // offered to every hit test
     };
+    using Cells = std::unordered_map<quint64, quint32, std::hash<quint64>, std::equal_to<quint64>,
+                                     SmallBlockAllocator<std::pair<const quint64, quint32>>>;
     struct Level
     {
-        std::vector<Entry *> members;
-        std::unordered_map<unsigned long long, std::vector<Entry *>> cells;
+        Cells cells;   // first entry of each cell's chain
+        int count = 0;
     };
     struct Group
     {
@@ -91,23 +99,43 @@ private:
         // grows by this rather than the class's bound.
         double maxReach = 0.0;
     };
+    struct Measured
+    {
+        Box2 box;
+        double reach = 0.0;
+        bool reachUnknown = false;
+    };
 
-    void measure(Entry &entry) const;
-    void place(Entry &entry);
-    void unplace(Entry &entry);
+    static constexpr int chunkBits = 10;
+    static constexpr quint32 none = 0x7fffffffu;
+
+    Entry &at(quint32 i) const { return chunks_[i >> chunkBits][i & ((1u << chunkBits) - 1)]; }
+    Entry *entryOf(const Ref *ref) const;
+    quint32 allocate();
+    void release(quint32 i);
+
+    Measured measure(const Ref *ref) const;
+    void place(quint32 i);
+    void unplace(quint32 i);
+    void placeInGrid(quint32 i);
+    void unplaceFromGrid(quint32 i);
     int levelFor(const Box2 &box) const;
     void rebuildIfSparse();
     void chooseFloor();
+    void renumber();
     // With hitTest, the box each reference is tested by is its own grown by
     // its reach at the scale.
     QVector<Ref *> query(const Box2 &box, bool hitTest, double scale) const;
 
-    std::unordered_map<const Ref *, Entry> entries_;
-    std::map<int, Group> groups_;                           // by reach class
-    std::map<unsigned long long, Entry *> unbounded_;       // by seq
-    std::map<unsigned long long, Entry *> reachUnknown_;    // by seq
-    unsigned long long nextSeq_ = 0;
-    mutable unsigned long long stamp_ = 0;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    quint32 used_ = 0;            // entries handed out of the chunks so far
+    quint32 free_ = none;         // first free entry
+    int count_ = 0;
+    std::map<int, Group> groups_;   // by reach class
+    std::set<quint32> unbounded_;
+    std::set<quint32> reachUnknown_;
+    quint32 nextSeq_ = 0;
+    quint32 seqLimit_;
     int floor_ = 0;
     int placedAtBuild_ = 0;
     int placed_ = 0;
