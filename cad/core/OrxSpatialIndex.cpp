@@ -45,6 +45,74 @@ void extendFinite(Box2 &box, const QPointF &p)
 
 } // namespace
 
+size_t SpatialIndex::Cells::home(quint64 key) const
+{
+    const quint64 column = key >> 32;
+    const quint64 row = key & 0xffffffffu;
+    quint64 h = (column * 0x9e3779b97f4a7c15ull) ^ ((row >> 2) * 0xc2b2ae3d27d4eb4full);
+    h ^= h >> 29;
+    return size_t(((h << 2) | (row & 3)) & (slots_.size() - 1));
+}
+
+SpatialIndex::Cells::Slot *SpatialIndex::Cells::find(quint64 key)
+{
+    if (count_ == 0)
+        return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = home(key);; i = (i + 1) & mask) {
+        Slot &slot = slots_[i];
+        if (slot.head == none)
+            return nullptr;
+        if (slot.key == key)
+            return &slot;
+    }
+}
+
+SpatialIndex::Cells::Slot &SpatialIndex::Cells::enter(quint64 key)
+{
+    if (Slot *slot = find(key))
+        return *slot;
+    // At most two thirds full, so that probes stay short.
+    if (3 * (count_ + 1) > 2 * slots_.size())
+        grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = home(key);
+    while (slots_[i].head != none)
+        i = (i + 1) & mask;
+    ++count_;
+    slots_[i].key = key;
+    return slots_[i];
+}
+
+void SpatialIndex::Cells::erase(Slot &slot)
+{
+    // Later slots of the run move up when the gap lies on their way from
+    // their home, so that every key stays reachable.
+    const size_t mask = slots_.size() - 1;
+    size_t gap = size_t(&slot - slots_.data());
+    for (size_t j = (gap + 1) & mask; slots_[j].head != none; j = (j + 1) & mask) {
+        const size_t k = home(slots_[j].key);
+        const bool stays = gap <= j ? (gap < k && k <= j) : (gap < k || k <= j);
+        if (!stays) {
+            slots_[gap] = slots_[j];
+            gap = j;
+        }
+    }
+    slots_[gap].head = none;
+    --count_;
+}
+
+void SpatialIndex::Cells::grow()
+{
+    std::vector<Slot> old(std::max<size_t>(16, 2 * slots_.size()), Slot {0, none});
+    old.swap(slots_);
+    count_ = 0;
+    for (const Slot &slot : old) {
+        if (slot.head != none)
+            enter(slot.key).head = slot.head;
+    }
+}
+
 SpatialIndex::SpatialIndex(quint32 seqLimit) : seqLimit_(std::max<quint32>(seqLimit, 1))
 {
 }
@@ -246,9 +314,9 @@ void SpatialIndex::placeInGrid(quint32 i)
     group.maxReach = std::max(group.maxReach, entry.reach);
     Level &level = group.levels[l];
     const quint64 key = gridCellKey(gridCellIndex(entry.box.minX(), l), gridCellIndex(entry.box.minY(), l));
-    const auto cell = level.cells.emplace(key, none).first;
-    entry.next = cell->second;
-    cell->second = i;
+    Cells::Slot &cell = level.cells.enter(key);
+    entry.next = cell.head;
+    cell.head = i;
     ++level.count;
     ++placed_;
 }
@@ -261,24 +329,23 @@ void SpatialIndex::unplaceFromGrid(quint32 i)
     Group &group = groups_[g];
     Level &level = group.levels[l];
     const quint64 key = gridCellKey(gridCellIndex(entry.box.minX(), l), gridCellIndex(entry.box.minY(), l));
-    const auto cell = level.cells.find(key);
-    if (cell != level.cells.end()) {
+    if (Cells::Slot *cell = level.cells.find(key)) {
         quint32 prev = none;
-        quint32 j = cell->second;
+        quint32 j = cell->head;
         while (j != none && j != i) {
             prev = j;
             j = at(j).next;
         }
         if (j == i) {
             if (prev == none)
-                cell->second = entry.next;
+                cell->head = entry.next;
             else
                 at(prev).next = entry.next;
             --level.count;
             --placed_;
         }
-        if (cell->second == none)
-            level.cells.erase(cell);
+        if (cell->head == none)
+            level.cells.erase(*cell);
     }
     if (level.count == 0) {
         group.levels.erase(l);
@@ -382,8 +449,7 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool hitTest, double scale) 
             const int l = item.first;
             const Level &level = item.second;
             if (everything) {
-                for (const auto &cell : level.cells)
-                    walk(cell.second, false);
+                level.cells.forEach([&](quint32 head) { walk(head, false); });
                 continue;
             }
             // A box lies in the cell of its lower corner and is at most a
@@ -393,17 +459,39 @@ QVector<Ref *> SpatialIndex::query(const Box2 &box, bool hitTest, double scale) 
             const long long y0 = gridCellIndex(around.minY(), l) - 1LL, y1 = gridCellIndex(around.maxY(), l);
             const double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
             if (!(cells <= double(level.cells.size()))) {
-                for (const auto &cell : level.cells)
-                    walk(cell.second, true);
+                level.cells.forEach([&](quint32 head) { walk(head, true); });
                 continue;
             }
+            // The chains of several cells are walked side by side: each
+            // step waits for the entry before, so one chain alone would
+            // wait for every entry in turn.
+            constexpr int width = 8;
+            quint32 chains[width];
+            int n = 0;
+            auto walkChains = [&] {
+                while (n > 0) {
+                    for (int k = 0; k < n;) {
+                        const Entry &entry = at(chains[k]);
+                        if (meets(entry))
+                            take(entry);
+                        chains[k] = entry.next;
+                        if (chains[k] == none)
+                            chains[k] = chains[--n];
+                        else
+                            ++k;
+                    }
+                }
+            };
             for (long long x = std::max<long long>(x0, INT_MIN); x <= x1; ++x) {
                 for (long long y = std::max<long long>(y0, INT_MIN); y <= y1; ++y) {
-                    const auto cell = level.cells.find(gridCellKey(static_cast<int>(x), static_cast<int>(y)));
-                    if (cell != level.cells.end())
-                        walk(cell->second, true);
+                    if (const Cells::Slot *cell = level.cells.find(gridCellKey(int(x), int(y)))) {
+                        chains[n++] = cell->head;
+                        if (n == width)
+                            walkChains();
+                    }
                 }
             }
+            walkChains();
         }
     }
     for (const quint32 i : unbounded_)

@@ -2,14 +2,12 @@
 
 #include "OrxBox2.h"
 #include "OrxRefCol.h"
-#include "OrxSmallBlocks.h"
 
 #include <QVector>
 
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace Orx {
@@ -85,8 +83,41 @@ private:
         quint32 next : 31; // in the same cell, or among the free entries
         quint32 reachUnknown : 1;   // offered to every hit test
     };
-    using Cells = std::unordered_map<quint64, quint32, std::hash<quint64>, std::equal_to<quint64>,
-                                     SmallBlockAllocator<std::pair<const quint64, quint32>>>;
+    // The first entry of each occupied cell, by cell key, in one array
+    // (open addressing, linear probing). Four cells of a column share a
+    // cache line, so the neighbours a query looks at cost little more than
+    // one.
+    class Cells
+    {
+    public:
+        struct Slot
+        {
+            quint64 key;
+            quint32 head;   // none: the slot is empty
+        };
+        size_t size() const { return count_; }
+        // The slot of the key, or null.
+        Slot *find(quint64 key);
+        const Slot *find(quint64 key) const { return const_cast<Cells *>(this)->find(key); }
+        // The slot of the key, made (with head none) when it is not there.
+        Slot &enter(quint64 key);
+        void erase(Slot &slot);
+        template <class F>
+        void forEach(F f) const
+        {
+            for (const Slot &slot : slots_) {
+                if (slot.head != none)
+                    f(slot.head);
+            }
+        }
+
+    private:
+        size_t home(quint64 key) const;
+        void grow();
+
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
+    };
     struct Level
     {
         Cells cells;   // first entry of each cell's chain
