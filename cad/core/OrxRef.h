@@ -43,11 +43,17 @@ public:
 private:
     friend class GObject;
     friend class RefCol;
+    friend class SpatialIndex;
+
+    static constexpr quint32 noIndexSlot = 0xffffffffu;
 
     GObject *object_;
     EntityList entities_;
     RefCol *owner_ = nullptr;
     RefList::Nodes::iterator node_ {};   // in owner_'s list
+    // The entry of owner_'s index that holds this reference, if the entry
+    // there says so: it saves the index a map from references to entries.
+    quint32 indexSlot_ = noIndexSlot;
 };
 
 } // namespace Orx

@@ -6,7 +6,8 @@
 #include <QVector>
 
 #include <map>
-#include <unordered_map>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace Orx {
@@ -24,14 +25,17 @@ class GObject;
 // counts more the smaller the view's scale. References are kept in groups of
 // similar reach (powers of two), each a hierarchy of square grids whose cell
 // sizes are powers of two; each box goes into the level whose cells are at
-// least its size, so it occupies at most four cells. Point-like boxes go
-// into the finest level in use, whose cell size follows the mean spacing of
-// the objects. References without a finite box are always offered, and for
-// hit tests so are those with an entity whose extent is not known.
+// least its size, in the cell of its lower corner, so a query looks one cell
+// further down on each axis. Point-like boxes go into the finest level in
+// use, whose cell size follows the mean spacing of the objects. References
+// without a finite box are always offered, and for hit tests so are those
+// with an entity whose extent is not known.
 class SpatialIndex : public RefColWatcher
 {
 public:
-    SpatialIndex();
+    // Join numbers start again from 0, in the same order, when they reach
+    // seqLimit.
+    explicit SpatialIndex(quint32 seqLimit = 0xffffffffu);
     // Objects indexed here leave the candidate lists of every command: they
     // are no longer known to be shown.
     ~SpatialIndex() override;
@@ -58,7 +62,7 @@ public:
     // A scale of 0 or not finite offers every reference with a reach.
     QVector<Ref *> refsToHitTest(const Box2 &box, double scale) const;
 
-    int count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return count_; }
     // The box a reference is indexed by; empty when it has none or is not
     // indexed here.
     Box2 indexedBox(const Ref *ref) const;
@@ -66,23 +70,58 @@ public:
     const Box2 &extent() const { return extent_; }
 
 private:
+    // Entries live in chunks and are named by their number there; each
+    // reference holds its own entry's number, and a cell holds the first
+    // entry of a chain: no hash node per reference, no list per cell.
     struct Entry
     {
-        Ref *ref = nullptr;
-        GObject *object = nullptr;   // kept for the candidate cleanup
+        Ref *ref;          // null while free
+        GObject *object;   // for the candidate cleanup: a reference may leave after its object
         Box2 box;
-        unsigned long long seq = 0;
-        double reach = 0.0;          // paper metres
-        int group = 0;
-        int level = 0;
-        int slot = -1;               // in the level's members; -1: not in a level
-        bool reachUnknown = false;   // offered to every hit test
-        mutable unsigned long long stamp = 0;
+        double reach;      // paper metres
+        quint32 seq;       // orders the results
+        quint32 next : 31; // in the same cell, or among the free entries
+        quint32 reachUnknown : 1;   // offered to every hit test
+    };
+    // The first entry of each occupied cell, by cell key, in one array
+    // (open addressing, linear probing). Four cells of a column share a
+    // cache line, so the neighbours a query looks at cost little more than
+    // one.
+    class Cells
+    {
+    public:
+        struct Slot
+        {
+            quint64 key;
+            quint32 head;   // none: the slot is empty
+        };
+        size_t size() const { return count_; }
+        // The slot of the key, or null.
+        Slot *find(quint64 key);
+        const Slot *find(quint64 key) const { return const_cast<Cells *>(this)->find(key); }
+        // The slot of the key, made (with head none) when it is not there.
+        Slot &enter(quint64 key);
+        void erase(Slot &slot);
+        template <class F>
+        void forEach(F f) const
+        {
+            for (const Slot &slot : slots_) {
+                if (slot.head != none)
+                    f(slot.head);
+            }
+        }
+
+    private:
+        size_t home(quint64 key) const;
+        void grow();
+
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
     };
     struct Level
     {
-        std::vector<Entry *> members;
-        std::unordered_map<unsigned long long, std::vector<Entry *>> cells;
+        Cells cells;   // first entry of each cell's chain
+        int count = 0;
     };
     struct Group
     {
@@ -91,23 +130,43 @@ private:
         // grows by this rather than the class's bound.
         double maxReach = 0.0;
     };
+    struct Measured
+    {
+        Box2 box;
+        double reach = 0.0;
+        bool reachUnknown = false;
+    };
 
-    void measure(Entry &entry) const;
-    void place(Entry &entry);
-    void unplace(Entry &entry);
+    static constexpr int chunkBits = 10;
+    static constexpr quint32 none = 0x7fffffffu;
+
+    Entry &at(quint32 i) const { return chunks_[i >> chunkBits][i & ((1u << chunkBits) - 1)]; }
+    Entry *entryOf(const Ref *ref) const;
+    quint32 allocate();
+    void release(quint32 i);
+
+    Measured measure(const Ref *ref) const;
+    void place(quint32 i);
+    void unplace(quint32 i);
+    void placeInGrid(quint32 i);
+    void unplaceFromGrid(quint32 i);
     int levelFor(const Box2 &box) const;
     void rebuildIfSparse();
     void chooseFloor();
+    void renumber();
     // With hitTest, the box each reference is tested by is its own grown by
     // its reach at the scale.
     QVector<Ref *> query(const Box2 &box, bool hitTest, double scale) const;
 
-    std::unordered_map<const Ref *, Entry> entries_;
-    std::map<int, Group> groups_;                           // by reach class
-    std::map<unsigned long long, Entry *> unbounded_;       // by seq
-    std::map<unsigned long long, Entry *> reachUnknown_;    // by seq
-    unsigned long long nextSeq_ = 0;
-    mutable unsigned long long stamp_ = 0;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    quint32 used_ = 0;            // entries handed out of the chunks so far
+    quint32 free_ = none;         // first free entry
+    int count_ = 0;
+    std::map<int, Group> groups_;   // by reach class
+    std::set<quint32> unbounded_;
+    std::set<quint32> reachUnknown_;
+    quint32 nextSeq_ = 0;
+    quint32 seqLimit_;
     int floor_ = 0;
     int placedAtBuild_ = 0;
     int placed_ = 0;

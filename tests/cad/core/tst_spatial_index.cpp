@@ -207,3 +207,40 @@ TEST_F(SpatialIndexTest, HitTestsAgreeWithAFullWalkOverTextsOfEveryLength)
     texts.clear();
     EXPECT_EQ(index()->count(), 0);
 }
+
+// Join numbers are renumbered when they run out, and a new index takes over
+// references that an old one held: the order stays the collection's.
+TEST_F(SpatialIndexTest, OrderHoldsAcrossRenumberingAndANewIndex)
+{
+    scene_->setWatcher(new SpatialIndex(50));
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> coord(-100, 100);
+    auto check = [&] {
+        for (int q = 0; q < 20; ++q) {
+            const QPointF c(coord(random), coord(random));
+            const Box2 box(c.x() - 30, c.x() + 30, c.y() - 30, c.y() + 30);
+            ASSERT_EQ(index()->refsMeeting(box), bruteForce(box));
+            ASSERT_EQ(index()->refsToHitTest(box, 1e-3), bruteForce(box));
+        }
+    };
+    for (int round = 0; round < 12; ++round) {
+        {
+            UpdateLock lock;
+            for (int i = 0; i < 15; ++i) {
+                objects_.push_back(std::make_unique<TestObject>());
+                objects_.back()->a = QPointF(coord(random), coord(random));
+                objects_.back()->b = objects_.back()->a + QPointF(coord(random), coord(random)) / 20;
+            }
+        }
+        // Some from the front, some from the middle.
+        objects_.erase(objects_.begin(), objects_.begin() + 5);
+        objects_.erase(objects_.begin() + long(objects_.size()) / 2, objects_.begin() + long(objects_.size()) / 2 + 5);
+        ASSERT_EQ(index()->count(), int(objects_.size()));
+        check();
+        if (round == 6) {
+            scene_->setWatcher(nullptr);
+            ASSERT_EQ(index()->count(), int(objects_.size()));
+            check();
+        }
+    }
+}
