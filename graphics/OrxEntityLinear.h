@@ -6,6 +6,8 @@
 
 namespace Orx {
 
+class SfeatLine;
+
 // A styled polyline; callers append its model points after construction.
 class EntityLinear : public EntityStyled
 {
@@ -16,6 +18,23 @@ public:
     // through all points; nothing below two points.
     void drawOutline(Canvas &canvas) const;
 
+    // Draws every line feature in this colour instead of the feature's own,
+    // so that one style serves entities of every colour.
+    void setLineColor(const Color &color)
+    {
+        lineColor_ = color;
+        hasLineColor_ = true;
+    }
+    // The colour a line feature of the style is drawn in, before any style
+    // change.
+    Color lineColor(const SfeatLine &feature) const;
+
+private:
+    // Ahead of the points: they fill the padding after the styled base.
+    Color lineColor_;
+    bool hasLineColor_ = false;
+
+public:
     PolyLine2 points_;
 
 protected:
