@@ -2,7 +2,7 @@
 
 #include "OrxColor.h"
 #include "OrxEntityStyled.h"
-#include "OrxPolyLine2.h"
+#include "OrxSmallPolyLine2.h"
 
 namespace Orx {
 
@@ -35,7 +35,7 @@ private:
     bool hasLineColor_ = false;
 
 public:
-    PolyLine2 points_;
+    SmallPolyLine2 points_;
 
 protected:
     // Off the painted surface, line widths included.
