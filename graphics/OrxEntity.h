@@ -4,8 +4,6 @@
 #include "OrxBox2.h"
 #include "OrxPoint2FCol.h"
 
-#include <QVector>
-
 namespace Orx {
 
 class Canvas;
@@ -31,18 +29,16 @@ public:
 
     // Leaves the holding collection without being deleted.
     void detach();
-    // Adds a clip polygon (model points); only the image entity reads them.
-    void addClip(const Point2FCol &polygon) { clips_.append(polygon); }
 
     EntityColI *owner() const { return owner_; }
 
+    // The pack draws lower values first; images use -1. First, so that it
+    // fills the padding at the end of the base.
+    int drawOrder_ = 0;
     // Extent in model coordinates; empty unless a constructor sets it.
     Box2 bound_;
     const StyleChange *styleChange_;    // not owned, may be null
     EntityColI *owner_ = nullptr;
-    QVector<Point2FCol> clips_;
-    // The pack draws lower values first; images use -1.
-    int drawOrder_ = 0;
 
 protected:
     // True when a paper box (metres), grown by margin on every side, lies

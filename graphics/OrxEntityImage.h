@@ -2,6 +2,8 @@
 
 #include "OrxEntity.h"
 
+#include <QVector>
+
 class QImage;
 class QPixmap;
 
@@ -22,10 +24,14 @@ public:
 
     void draw(Canvas &canvas) const override;
 
+    // Adds a clip polygon (model points) for the pixmap.
+    void addClip(const Point2FCol &polygon) { clips_.append(polygon); }
+
     const QImage *image_ = nullptr;    // not owned
     QPixmap *pixmap_ = nullptr;
     bool ownsPixmap_ = false;
     double opacity_ = 0.3;
+    QVector<Point2FCol> clips_;
 };
 
 } // namespace Orx

@@ -32,6 +32,11 @@ bool EntityLinear::isOffSurfaceLinear(const Canvas &canvas) const
     return isOffSurface(canvas, canvas.modelBoxToPaper(points_.boundingBox()), margin);
 }
 
+Color EntityLinear::lineColor(const SfeatLine &feature) const
+{
+    return hasLineColor_ ? lineColor_ : feature.color_;
+}
+
 void EntityLinear::drawOutline(Canvas &canvas) const
 {
     if (points_.count() < 2 || !style_)
@@ -40,7 +45,7 @@ void EntityLinear::drawOutline(Canvas &canvas) const
         return;
     for (const Sfeat *feature : style_->features_) {
         if (const SfeatLine *line = feature->asLine()) {
-            ElexLine element(line->color_, line->width_, line->offset_, line->lstyle_,
+            ElexLine element(lineColor(*line), line->width_, line->offset_, line->lstyle_,
                              points_.closed(), styleChange_);
             element.points_.points() = points_.points();
             if (styleChange_)

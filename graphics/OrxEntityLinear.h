@@ -2,9 +2,11 @@
 
 #include "OrxColor.h"
 #include "OrxEntityStyled.h"
-#include "OrxPolyLine2.h"
+#include "OrxSmallPolyLine2.h"
 
 namespace Orx {
+
+class SfeatLine;
 
 // A styled polyline; callers append its model points after construction.
 class EntityLinear : public EntityStyled
@@ -16,7 +18,24 @@ public:
     // through all points; nothing below two points.
     void drawOutline(Canvas &canvas) const;
 
-    PolyLine2 points_;
+    // Draws every line feature in this colour instead of the feature's own,
+    // so that one style serves entities of every colour.
+    void setLineColor(const Color &color)
+    {
+        lineColor_ = color;
+        hasLineColor_ = true;
+    }
+    // The colour a line feature of the style is drawn in, before any style
+    // change.
+    Color lineColor(const SfeatLine &feature) const;
+
+private:
+    // Ahead of the points: they fill the padding after the styled base.
+    Color lineColor_;
+    bool hasLineColor_ = false;
+
+public:
+    SmallPolyLine2 points_;
 
 protected:
     // Off the painted surface, line widths included.

@@ -93,7 +93,7 @@ void CadLine::display(EntityList &list, Scene *) const
     if (const ObPointRel *rel = points_.at(1)->asRel())
         b = clipToReferenced(b, a, rel->box_);
 
-    auto *line = new EntityLine(CadObject_linePro::sharedLineStyle(color_, width_, style_), false, nullptr);
+    EntityLine *line = CadObject_linePro::sharedStyleLine(color_, width_, style_);
     line->points_.append(a);
     line->points_.append(b);
     list.add(line);

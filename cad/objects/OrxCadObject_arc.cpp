@@ -1,6 +1,7 @@
 #include "OrxCadObject_arc.h"
 
 #include "OrxAssert.h"
+#include "OrxCadObject_linePro.h"
 #include "OrxCadRecord.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityList.h"
@@ -10,7 +11,6 @@
 #include "OrxRay2.h"
 #include "OrxStoredAttr.h"
 #include "OrxStoredItem.h"
-#include "OrxStyle.h"
 #include "KcLogger.h"
 
 #include <cmath>
@@ -150,9 +150,7 @@ void CadObject_arc::display(EntityList &list, Scene *) const
     const Point2FCol points = polyline();
     if (points.count() < 2)
         return;
-    auto *line = new EntityLine(Style::createLineByName(color_, width_, QString::fromUtf8(style_),
-                                                           QByteArray()),
-                                true, nullptr);
+    EntityLine *line = CadObject_linePro::sharedStyleLine(color_, width_, style_);
     line->points_.points() = points;
     list.add(line);
     applyStyleChange(list);

@@ -59,7 +59,7 @@ void CadObject_linePro::display(EntityList &list, Scene *) const
 {
     if (!parent_)
         return;
-    auto *line = new EntityLine(sharedLineStyle(color_, width_, style_), false, nullptr);
+    EntityLine *line = sharedStyleLine(color_, width_, style_);
     for (int i = 0; i < points_.count(); ++i)
         line->points_.append(points_.point(i));
     list.add(line);
@@ -149,32 +149,35 @@ int CadObject_linePro::load(StoredItem *item, GFile *file)
     return 1;
 }
 
-Style *CadObject_linePro::sharedLineStyle(const Color &color, double width, const QByteArray &lineType)
+EntityLine *CadObject_linePro::sharedStyleLine(const Color &color, double width, const QByteArray &lineType)
+{
+    auto *line = new EntityLine(sharedLineStyle(width, lineType), false, nullptr);
+    line->setLineColor(color);
+    return line;
+}
+
+Style *CadObject_linePro::sharedLineStyle(double width, const QByteArray &lineType)
 {
     // Never destroyed: entities may still show the styles while static
-    // objects go at exit.
-    // Hashed: a drawing of many colours holds as many styles, and a tree's
-    // lookups would miss the cache at every level.
+    // objects go at exit. Colours stay out of the key: a drawing of a
+    // hundred thousand colours would hold as many styles.
     struct KeyHash
     {
-        size_t operator()(const std::pair<quint64, quint64> &key) const
+        size_t operator()(const std::pair<int, quint64> &key) const
         {
-            return std::hash<quint64>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+            return std::hash<quint64>()(key.second * 0x9E3779B97F4A7C15ull ^ quint64(key.first));
         }
     };
-    using Key = std::pair<quint64, quint64>;
-    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash, std::equal_to<Key>,
-                                                  SmallBlockAllocator<std::pair<const Key, Style *>>>();
+    using Key = std::pair<int, quint64>;
+    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash>();
     // Almost every line is solid: no text to decode for it.
     const int type = lineType == solid ? 0 : Style::lineTypeFromName(QString::fromUtf8(lineType));
     quint64 widthBits = 0;
     static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");
     std::memcpy(&widthBits, &width, sizeof width);
-    const quint64 look = (quint64(quint32(type)) << 32) | (quint64(color.r()) << 16)
-        | (quint64(color.g()) << 8) | quint64(color.b());
-    Style *&style = styles[{look, widthBits}];
+    Style *&style = styles[{type, widthBits}];
     if (!style)
-        style = Style::createLine(color, width, QByteArray(), type);
+        style = Style::createLine(Color::black, width, QByteArray(), type);
     return style;
 }
 

@@ -1,6 +1,7 @@
 #include "OrxOrientedRect2.h"
 #include "OrxPoint2FCol.h"
 #include "OrxPolyLine2.h"
+#include "OrxSmallPolyLine2.h"
 #include "OrxStationing2.h"
 
 #include <gtest/gtest.h>
@@ -311,4 +312,47 @@ TEST(GeoStationingDeathTest, PointsChecksItsParameters)
     Point2FCol out;
     EXPECT_DEATH(Stationing2::points(square(), out, -1, 2), "parameterBeg >= 0");
     EXPECT_DEATH(Stationing2::points(square(), out, 3, 2), "parameterBeg <= parameterEnd");
+}
+
+TEST(SmallPolyLine, KeepsItsPointsWhereverTheyLive)
+{
+    const Point2FCol five{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}};
+    // However many points and whether the mutable sequence was asked for,
+    // the points read back, wrap, bound and copy alike.
+    for (int n = 0; n <= five.count(); ++n) {
+        for (bool edited : {false, true}) {
+            SCOPED_TRACE(n);
+            SCOPED_TRACE(edited);
+            SmallPolyLine2 line(false);
+            for (int i = 0; i < n; ++i)
+                line.append(five.at(i));
+            if (edited)
+                line.points().append(Point2F(9, 9));
+            Point2FCol expected;
+            for (int i = 0; i < n; ++i)
+                expected.append(five.at(i));
+            if (edited)
+                expected.append(Point2F(9, 9));
+
+            const SmallPolyLine2 &read = line;
+            EXPECT_EQ(read.count(), expected.count());
+            EXPECT_TRUE(read.points() == expected);
+            EXPECT_EQ(Point2FCol(read.points()), expected);
+            EXPECT_EQ(read.points().get(-1), expected.get(-1));
+            EXPECT_EQ(read.boundingBox(), expected.boundingBox());
+            EXPECT_EQ(read.toPolyLine().points(), expected);
+            EXPECT_FALSE(read.toPolyLine().closed());
+
+            SmallPolyLine2 copy(read);
+            SmallPolyLine2 assigned(true);
+            assigned.append(Point2F(7, 7));
+            assigned = copy;
+            line.append(Point2F(8, 8));   // the copies keep theirs
+            EXPECT_TRUE(copy.points() == expected);
+            EXPECT_TRUE(assigned.points() == expected);
+            EXPECT_FALSE(assigned.closed());
+            expected.append(Point2F(8, 8));
+            EXPECT_TRUE(read.points() == expected);
+        }
+    }
 }

@@ -251,7 +251,7 @@ TEST_F(ObjectsTest, ArcIsDrawnInItsOwnColourWidthAndStyle)
     ASSERT_EQ(line->style_->features_.count(), 1);
     const SfeatLine *feature = line->style_->features_.get(0)->asLine();
     ASSERT_TRUE(feature);
-    EXPECT_EQ(feature->color_, Color(Color::red));
+    EXPECT_EQ(line->lineColor(*feature), Color(Color::red));
     EXPECT_EQ(feature->width_, 0.5);
     EXPECT_TRUE(feature->lstyle_);
     EXPECT_EQ(line->points_.points(), arcPolyline({1, 0}, {0, 1}, {-1, 0}));

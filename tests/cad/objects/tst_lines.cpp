@@ -243,7 +243,7 @@ TEST_F(ObjectsTest, LineDisplaysOneStyledPolyline)
     ASSERT_TRUE(feature);
     EXPECT_TRUE(feature->lstyle_);   // dashed, not solid
     EXPECT_EQ(feature->width_, 0.25);
-    EXPECT_EQ(feature->color_, Color(Color::blue));
+    EXPECT_EQ(line->lineColor(*feature), Color(Color::blue));
 }
 
 TEST_F(ObjectsTest, LineWithSymbolsShowsMarkerAndSymbols)

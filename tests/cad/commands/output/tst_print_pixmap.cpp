@@ -2,6 +2,8 @@
 #include "OrxCadObject_area.h"
 #include "OrxCadObject_linePro.h"
 #include "OrxCadObject_text.h"
+#include "OrxDisplay.h"
+#include "OrxDisplayBmp.h"
 #include "OrxDisplayCol.h"
 #include "OrxFilter.h"
 #include "OrxGFileObjects.h"
@@ -12,6 +14,7 @@
 #include "OrxUpdateLock.h"
 
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,16 @@ protected:
     }
 
     std::unique_ptr<GFileObjects> file_;
+};
+
+// A view of 200 by 100 pixels, one model unit per pixel, as a print of
+// one unit per pixel at 4000 pixels per metre.
+class SmallDisplay : public Display
+{
+public:
+    SmallDisplay() : Display(Point2F(0, 0), 0.00025) { background_ = Color(Color::white); }
+    int pixelWidth() const override { return 200; }
+    int pixelHeight() const override { return 100; }
 };
 
 // Shows every object but one.
@@ -212,6 +225,59 @@ TEST_F(PrintPixmapTest, PrintShowsWhatAViewLeavesOutAndWhatWaitsForTheViews)
         EXPECT_NE(moved, full);
         EXPECT_EQ(render(PrintPixmap::ShownEntities), moved);
     }
+}
+
+TEST_F(PrintPixmapTest, LinesDrawInTheirOwnColourAndSelectedOnesInTheSelectionColour)
+{
+    const Color red(200, 30, 40);
+    const Color green(20, 160, 60);
+    const Color selection(Color::magenta);
+    struct Case
+    {
+        double y;
+        Color color;
+        double width;
+        bool selected;
+        Color drawn;
+    };
+    // 8 pixels wide (2 mm at 4000 pixels per metre): the middle row is
+    // wholly covered, so it has the exact colour.
+    const Case cases[] = {
+        {15, red, 2.0, false, red},
+        {35, green, 2.0, false, green},
+        {55, red, 2.0, true, selection},
+        {75, green, 1.0, false, green},
+    };
+    {
+        UpdateLock lock;
+        for (const Case &c : cases) {
+            auto *line = new CadObject_linePro({QPointF(0, c.y), QPointF(200, c.y)}, file_.get(), 0, "solid");
+            line->color_ = c.color;
+            line->width_ = c.width;
+            line->setSelected(c.selected);
+        }
+    }
+    auto expectColours = [&](const QImage &image, const char *what) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(c.y);
+            EXPECT_EQ(image.pixelColor(100, 100 - int(c.y)), c.drawn.toQColor());
+        }
+    };
+    auto print = [](PrintPixmap::Source source) {
+        PrintPixmap pixmap(200, 100, 1.0, 4000.0);
+        pixmap.renderActiveFile(QPointF(0, 0), source);
+        return pixmap.toImage();
+    };
+    expectColours(print(PrintPixmap::NewEntities), "print");
+
+    Scene scene;
+    auto *view = new SmallDisplay;
+    scene.pack()->addDisplay(view);
+    GObjectPool::instance().addRefCol(&scene);
+    view->bitmap_->render();
+    expectColours(view->bitmap_->pixmap_->toImage(), "view");
+    expectColours(print(PrintPixmap::ShownEntities), "print of the shown entities");
 }
 
 TEST(SquareBox, CentresTheLargerSide)
