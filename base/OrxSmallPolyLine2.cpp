@@ -97,10 +97,14 @@ void SmallPolyLine2::moveToHeap()
 {
     if (isOnHeap())
         return;
+    // An empty sequence allocates nothing: callers that replace it whole
+    // pay for their own points only.
     Point2FCol col;
-    col.reserve(count_ + 1);
-    for (int i = 0; i < count_; ++i)
-        col.append(inline_[i]);
+    if (count_ > 0) {
+        col.reserve(count_ + 1);
+        for (int i = 0; i < count_; ++i)
+            col.append(inline_[i]);
+    }
     new (&heap_) Point2FCol(std::move(col));
     count_ = onHeap;
 }

@@ -65,12 +65,13 @@ EntityLine::EntityLine(Style *style, bool ownsStyle, const StyleChange *styleCha
 }
 
 EntityLine::EntityLine(const Color &color, double width, const StyleChange *styleChange)
-    : EntityLinear(Style::createLine(color, width, QByteArray(), 0), true, false, styleChange)
+    : EntityLinear(Style::sharedLine(width, 0), false, false, styleChange)
 {
+    setLineColor(color);
 }
 
 EntityLine::EntityLine(const Point2F &a, const Point2F &b, const Color &color, double width)
-    : EntityLinear(Style::createLine(color, width, QByteArray(), 0), true, false, nullptr)
+    : EntityLine(color, width, nullptr)
 {
     points_.append(a);
     points_.append(b);

@@ -47,8 +47,8 @@ class EntityLine : public EntityLinear
 {
 public:
     EntityLine(Style *style, bool ownsStyle, const StyleChange *styleChange);
-    // Owns a style of one solid line feature of that colour and width (paper
-    // millimetres).
+    // A solid line of that colour and width (paper millimetres), in the
+    // shared style of that width.
     EntityLine(const Color &color, double width, const StyleChange *styleChange);
     // The same, through two points.
     EntityLine(const Point2F &a, const Point2F &b, const Color &color, double width);

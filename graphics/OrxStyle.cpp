@@ -2,6 +2,11 @@
 
 #include "OrxSymbol.h"
 
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
 namespace Orx {
 
 double Lstyle::patternLength() const
@@ -73,6 +78,31 @@ Style *Style::createLine(const Color &color, double width, const QByteArray &nam
 {
     auto *style = new Style(name);
     style->features_.add(new SfeatLine(color, width, Lstyle::forLineType(lineType), 0.0));
+    return style;
+}
+
+Style *Style::sharedLine(double width, int lineType)
+{
+    // Never destroyed: entities may still show the styles while static
+    // objects go at exit. Keyed by the width's bits, so that every width,
+    // even a NaN, finds its own style again.
+    struct KeyHash
+    {
+        size_t operator()(const std::pair<int, quint64> &key) const
+        {
+            return std::hash<quint64>()(key.second * 0x9E3779B97F4A7C15ull ^ quint64(key.first));
+        }
+    };
+    using Key = std::pair<int, quint64>;
+    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash>();
+    if (!Lstyle::forLineType(lineType))
+        lineType = 0;
+    quint64 widthBits = 0;
+    static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");
+    std::memcpy(&widthBits, &width, sizeof width);
+    Style *&style = styles[{lineType, widthBits}];
+    if (!style)
+        style = createLine(Color::black, width, QByteArray(), lineType);
     return style;
 }
 

@@ -158,6 +158,11 @@ public:
     // One line feature; lineType 0 solid, 1 dashed, 2 dotted, 3 dashdot,
     // 4 dashdotdot (any other number: solid).
     static Style *createLine(const Color &color, double width, const QByteArray &name, int lineType);
+    // The one line feature of that width and line type in black, built once
+    // per combination and kept until exit: entities show it without owning
+    // it and draw it in their own colour (EntityLinear::setLineColor), which
+    // saves a style per entity and per colour. Nothing may change it.
+    static Style *sharedLine(double width, int lineType);
     // "dashed", "dotted", "dashdot", "dashdotdot" (exact); any other name is
     // solid.
     static Style *createLineByName(const Color &color, double width, const QString &lineTypeName,

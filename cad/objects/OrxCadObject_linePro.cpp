@@ -17,8 +17,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <cstring>
-#include <unordered_map>
 #include <utility>
 
 namespace Orx {
@@ -151,34 +149,11 @@ int CadObject_linePro::load(StoredItem *item, GFile *file)
 
 EntityLine *CadObject_linePro::sharedStyleLine(const Color &color, double width, const QByteArray &lineType)
 {
-    auto *line = new EntityLine(sharedLineStyle(width, lineType), false, nullptr);
-    line->setLineColor(color);
-    return line;
-}
-
-Style *CadObject_linePro::sharedLineStyle(double width, const QByteArray &lineType)
-{
-    // Never destroyed: entities may still show the styles while static
-    // objects go at exit. Colours stay out of the key: a drawing of a
-    // hundred thousand colours would hold as many styles.
-    struct KeyHash
-    {
-        size_t operator()(const std::pair<int, quint64> &key) const
-        {
-            return std::hash<quint64>()(key.second * 0x9E3779B97F4A7C15ull ^ quint64(key.first));
-        }
-    };
-    using Key = std::pair<int, quint64>;
-    static auto &styles = *new std::unordered_map<Key, Style *, KeyHash>();
     // Almost every line is solid: no text to decode for it.
     const int type = lineType == solid ? 0 : Style::lineTypeFromName(QString::fromUtf8(lineType));
-    quint64 widthBits = 0;
-    static_assert(sizeof widthBits == sizeof width, "a double is 64 bits");
-    std::memcpy(&widthBits, &width, sizeof width);
-    Style *&style = styles[{type, widthBits}];
-    if (!style)
-        style = Style::createLine(Color::black, width, QByteArray(), type);
-    return style;
+    auto *line = new EntityLine(Style::sharedLine(width, type), false, nullptr);
+    line->setLineColor(color);
+    return line;
 }
 
 QString CadObject_linePro::lineInfo(const Color &color)

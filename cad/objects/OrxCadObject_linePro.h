@@ -15,7 +15,6 @@ namespace Orx {
 
 class EntityLine;
 class StoredItem;
-class Style;
 
 // The plain line: a segment from object point 0 to object point 1 in a
 // colour, a width (paper millimetres) and a line type. Either end may be
@@ -55,15 +54,10 @@ public:
 
     // Helpers shared with the line with end symbols.
 
-    // An empty line entity of that colour, width and line type: the style
-    // is shared by all lines of that width and line type, the colour is the
-    // entity's own.
+    // An empty line entity of that colour, width and line-type name: the
+    // style is shared by all lines of that width and line type
+    // (Style::sharedLine), the colour is the entity's own.
     static EntityLine *sharedStyleLine(const Color &color, double width, const QByteArray &lineType);
-    // The style of lines of that width and line type, built once per
-    // combination and kept until exit: lines show it without owning it,
-    // which saves a style per displayed line. Nothing may change it; its
-    // feature's colour is black, for entities that do not set their own.
-    static Style *sharedLineStyle(double width, const QByteArray &lineType);
 
     // "LINE: color: r,g,b".
     static QString lineInfo(const Color &color);

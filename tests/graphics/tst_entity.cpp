@@ -128,7 +128,10 @@ TEST(EntityLine, TwoPointsAndDashedStyle)
     EntityLine two(Point2F(1, 2), Point2F(3, 4), Color(Color::blue), 1.0);
     ASSERT_EQ(two.points_.count(), 2);
     EXPECT_FALSE(two.points_.closed());
-    EXPECT_TRUE(two.ownsStyle_);
+    // The style of its width, shared, and its own colour.
+    EXPECT_FALSE(two.ownsStyle_);
+    EXPECT_EQ(two.style_, Style::sharedLine(1.0, 0));
+    EXPECT_EQ(two.lineColor(*two.style_->features_.get(0)->asLine()), Color(Color::blue));
 
     // 100 mm of dashes: many pieces, all in the feature's colour.
     EntityLine dashed(Style::createLineByName(Color(Color::green), 0.25, "dashed", "d"), true, nullptr);

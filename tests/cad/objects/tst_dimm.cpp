@@ -160,8 +160,8 @@ TEST_F(ObjectsTest, DimensionDisplaysLinesTicksAndText)
         EXPECT_TRUE(near(from, lines[i].from)) << from.x() << " " << from.y();
         EXPECT_TRUE(near(to, lines[i].to)) << to.x() << " " << to.y();
         EXPECT_EQ(widthOf(shown.list.get(i)), lines[i].width);
-        EXPECT_EQ(dynamic_cast<EntityLine *>(shown.list.get(i))->style_->features_.get(0)->color_,
-                  Color(Color::gray));
+        const auto *line = dynamic_cast<EntityLine *>(shown.list.get(i));
+        EXPECT_EQ(line->lineColor(*line->style_->features_.get(0)->asLine()), Color(Color::gray));
     }
     auto *text = dynamic_cast<EntityText *>(shown.list.get(5));
     ASSERT_TRUE(text);
