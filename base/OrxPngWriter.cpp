@@ -8,7 +8,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace Orx {
 
 namespace {
 
-// Fewer rows a strip are not worth a thread.
-constexpr int minStripRows = 128;
+// Rows a strip: fewer are not worth a thread, more keep more of the
+// compressed image waiting in memory to be written.
+constexpr int stripRows = 128;
 constexpr int maxThreads = 4;
 
 void putU32(QByteArray &out, quint32 v)
@@ -66,6 +69,26 @@ struct Strip
     uLong adler = 1;
     uLong length = 0;
     bool ok = false;
+    bool finished = false;   // under the queue's lock
+};
+
+// The strips of one image, handed out in order to whoever encodes next.
+struct StripQueue
+{
+    std::vector<Strip> strips;
+    std::mutex lock;
+    std::condition_variable finished;
+    size_t taken = 0;
+    bool stop = false;
+
+    // The next strip to encode, or null when none is left (or the write
+    // was given up). Call with the lock held.
+    Strip *take()
+    {
+        if (stop || taken == strips.size())
+            return nullptr;
+        return &strips[taken++];
+    }
 };
 
 // A row as PNG stores it: the filter byte (Up: each byte less the byte
@@ -160,6 +183,30 @@ void encodeStrip(const QImage &image, int channels, int level, Strip *strip)
     strip->ok = ok;
 }
 
+void encodeAndMark(const QImage &image, int channels, int level, StripQueue &queue, Strip *strip)
+{
+    encodeStrip(image, channels, level, strip);
+    {
+        std::lock_guard<std::mutex> guard(queue.lock);
+        strip->finished = true;
+    }
+    queue.finished.notify_all();
+}
+
+void encodeStrips(const QImage &image, int channels, int level, StripQueue *queue)
+{
+    for (;;) {
+        Strip *strip;
+        {
+            std::lock_guard<std::mutex> guard(queue->lock);
+            strip = queue->take();
+        }
+        if (!strip)
+            return;
+        encodeAndMark(image, channels, level, *queue, strip);
+    }
+}
+
 } // namespace
 
 bool PngWriter::encodesItself(QImage::Format format)
@@ -207,27 +254,35 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
             return false;
     }
 
-    int threads = threads_ > 0 ? threads_ : std::min(maxThreads, QThread::idealThreadCount());
-    threads = std::clamp(std::min(threads, image.height() / minStripRows), 1, maxThreads);
-    std::vector<Strip> strips(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) {
-        strips[size_t(i)].first = int(qint64(image.height()) * i / threads);
-        strips[size_t(i)].end = int(qint64(image.height()) * (i + 1) / threads);
-        strips[size_t(i)].last = i + 1 == threads;
+    // Strips are encoded in order on up to four threads and written, in
+    // order, as soon as each is done, so that only the few in between wait
+    // in memory; the calling thread writes and, while it waits, encodes too.
+    StripQueue queue;
+    const int count = std::max(1, (image.height() + stripRows - 1) / stripRows);
+    queue.strips.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        Strip &strip = queue.strips[size_t(i)];
+        strip.first = int(qint64(image.height()) * i / count);
+        strip.end = int(qint64(image.height()) * (i + 1) / count);
+        strip.last = i + 1 == count;
     }
+    int threads = threads_ > 0 ? threads_ : std::min(maxThreads, QThread::idealThreadCount());
+    threads = std::clamp(std::min(threads, count), 1, maxThreads);
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
-        workers.emplace_back(encodeStrip, std::cref(image), channels, level, &strips[size_t(i)]);
-    encodeStrip(image, channels, level, &strips[0]);
-    for (std::thread &worker : workers)
-        worker.join();
+        workers.emplace_back(encodeStrips, std::cref(image), channels, level, &queue);
+    auto finish = [&](bool result) {
+        {
+            std::lock_guard<std::mutex> guard(queue.lock);
+            queue.stop = true;
+        }
+        for (std::thread &worker : workers)
+            worker.join();
+        return result;
+    };
 
     // One zlib stream: its header, the strips in order, the checksum of all;
     // an IDAT chunk a strip, so that nothing is copied.
-    for (const Strip &strip : strips) {
-        if (!strip.ok)
-            return false;
-    }
     // 32K window, deflate, the "fastest" level flag for level 1 and below.
     const int levelFlag = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
     const int cmf = 0x78;
@@ -237,17 +292,30 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
     streamHead.append(char(cmf));
     streamHead.append(char(flg));
     uLong adler = 1;
-    for (const Strip &strip : strips)
+    for (Strip &strip : queue.strips) {
+        for (;;) {
+            std::unique_lock<std::mutex> guard(queue.lock);
+            if (strip.finished)
+                break;
+            if (Strip *mine = queue.take()) {
+                guard.unlock();
+                encodeAndMark(image, channels, level, queue, mine);
+                continue;
+            }
+            queue.finished.wait(guard, [&strip] { return strip.finished; });
+        }
+        if (!strip.ok)
+            return finish(false);
         adler = adler32_combine(adler, strip.adler, z_off_t(strip.length));
-    QByteArray streamTail;
-    putU32(streamTail, quint32(adler));
-    for (size_t i = 0; i < strips.size(); ++i) {
-        const bool first = i == 0;
-        const bool last = i + 1 == strips.size();
-        if (!writeChunk(device, "IDAT", {first ? streamHead : QByteArray(), strips[i].deflated,
-                                         last ? streamTail : QByteArray()}))
-            return false;
+        QByteArray streamTail;
+        if (strip.last)
+            putU32(streamTail, quint32(adler));
+        const bool first = &strip == &queue.strips.front();
+        if (!writeChunk(device, "IDAT", {first ? streamHead : QByteArray(), strip.deflated, streamTail}))
+            return finish(false);
+        strip.deflated = QByteArray();
     }
+    finish(true);
     return writeChunk(device, "IEND", {});
 }
 

@@ -138,3 +138,46 @@ TEST(PngWriter, RefusesAnEmptyImageAndADeviceThatTakesNothing)
     reader.open(QIODevice::ReadOnly);
     EXPECT_FALSE(PngWriter().write(image, &reader));
 }
+
+namespace {
+
+// Takes bytes until it is full, then refuses every write, as a full disk does.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+    qint64 taken() const { return taken_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        if (taken_ + size > room_)
+            return -1;
+        taken_ += size;
+        return size;
+    }
+
+private:
+    qint64 room_;
+    qint64 taken_ = 0;
+};
+
+} // namespace
+
+TEST(PngWriter, ADeviceThatFillsUpHalfWayFailsTheWrite)
+{
+    // Many strips, so that others are still being encoded when one cannot
+    // be written: the write must end, say so, and write nothing further.
+    const QImage image = sample(300, 3000, QImage::Format_RGB32, false, 11);
+    const qint64 whole = encoded(image, 1).size();
+    for (int threads : {1, 4}) {
+        for (qint64 room : {qint64(40), whole / 3, whole - 20}) {
+            FullDevice device(room);
+            PngWriter writer;
+            writer.setThreads(threads);
+            EXPECT_FALSE(writer.write(image, &device)) << threads << " threads, room " << room;
+            EXPECT_LE(device.taken(), room);
+        }
+    }
+}
