@@ -30,13 +30,15 @@ public:
     // Leaves the holding collection without being deleted.
     void detach();
 
+    // Extent in model coordinates that the kind keeps from its constructor;
+    // empty for kinds that keep none (lines know theirs from their points).
+    virtual Box2 bound() const { return Box2(); }
+
     EntityColI *owner() const { return owner_; }
 
     // The pack draws lower values first; images use -1. First, so that it
     // fills the padding at the end of the base.
     int drawOrder_ = 0;
-    // Extent in model coordinates; empty unless a constructor sets it.
-    Box2 bound_;
     const StyleChange *styleChange_;    // not owned, may be null
     EntityColI *owner_ = nullptr;
 

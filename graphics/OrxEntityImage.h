@@ -27,6 +27,9 @@ public:
     // Adds a clip polygon (model points) for the pixmap.
     void addClip(const Point2FCol &polygon) { clips_.append(polygon); }
 
+    Box2 bound() const override { return bound_; }
+
+    Box2 bound_;                       // the rectangle
     const QImage *image_ = nullptr;    // not owned
     QPixmap *pixmap_ = nullptr;
     bool ownsPixmap_ = false;

@@ -24,6 +24,9 @@ public:
     // The factor the symbol is drawn with on this canvas.
     double symbolSize(const Canvas &canvas) const;
 
+    Box2 bound() const override { return bound_; }
+
+    Box2 bound_;        // the point
     EnPoint *point_;    // owned
     int symbolFlag_;
     Angle angle_;

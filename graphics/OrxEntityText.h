@@ -29,6 +29,9 @@ public:
     void drawText(Canvas &canvas, const Point2F &point, const Color &color, double height,
                   bool bold) const;
 
+    Box2 bound() const override { return bound_; }
+
+    Box2 bound_;        // the position
     QString text_;
     Point2F position_;
     // Paper millimetres: x along the text direction, y to its left.

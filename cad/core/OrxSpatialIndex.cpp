@@ -249,8 +249,9 @@ SpatialIndex::Measured SpatialIndex::measure(const Ref *ref) const
                 extendFinite(box, p);
             continue;
         }
-        if (isFinite(entity->bound_))
-            box.extend(entity->bound_);
+        const Box2 bound = entity->bound();
+        if (isFinite(bound))
+            box.extend(bound);
         if (dynamic_cast<const EntityImage *>(entity))
             continue;
         const EntityExtent extent = EntityExtent::of(*entity);
