@@ -44,6 +44,17 @@ dict_of() {
     esac
 }
 
+# The longest input each target is given. A few records, controls or entities
+# reach every path of a reader; longer inputs repeat them and cost in
+# proportion to their length. Larger seeds are cut to this length.
+max_len_of() {
+    case "$1" in
+        parser_fuzz | refs_fuzz) echo 1024 ;;
+        drawing_fuzz | style_fuzz | zml_fuzz) echo 2048 ;;
+        dxf_import_fuzz) echo 4096 ;;
+    esac
+}
+
 targets=${*:-$all_targets}
 
 # clang and its sanitizer and fuzzer runtimes, from Debian's packages.
@@ -89,6 +100,8 @@ for target in $targets; do
         -artifact_prefix="$findings/"
     [ -n "${FUZZ_RUNS:-}" ] && set -- "$@" -runs="$FUZZ_RUNS"
     [ -n "${FUZZ_SEED:-}" ] && set -- "$@" -seed="$FUZZ_SEED"
+    max_len=$(max_len_of "$target")
+    [ -n "$max_len" ] && set -- "$@" -max_len="$max_len"
     dict=$(dict_of "$target")
     [ -n "$dict" ] && set -- "$@" -dict="$dict"
     if [ "$workers" -gt 1 ]; then
