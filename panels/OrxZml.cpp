@@ -22,6 +22,13 @@ int intValue(const QString &value)
     return ok ? n : 0;
 }
 
+// A size below zero, whatever the number, leaves the control its own: -1.
+int sizeValue(const QString &value)
+{
+    const int n = intValue(value);
+    return n < 0 ? -1 : n;
+}
+
 QString stripLeadingBlanks(const QString &s)
 {
     int i = 0;
@@ -80,7 +87,7 @@ void readButton(const ZmlRecord &record, QList<ZmlItem> &items)
     }
     item.active = record.has(QStringLiteral("active"));
     if (record.has(QStringLiteral("iconsize")))
-        item.iconSize = intValue(record.value(QStringLiteral("iconsize")));
+        item.iconSize = sizeValue(record.value(QStringLiteral("iconsize")));
     items.append(item);
 }
 
@@ -95,7 +102,7 @@ void readButtonEx(const ZmlRecord &record, QList<ZmlItem> &items)
     }
     item.text = record.value(QStringLiteral("text"));
     if (record.has(QStringLiteral("iconsize")))
-        item.iconSize = intValue(record.value(QStringLiteral("iconsize")));
+        item.iconSize = sizeValue(record.value(QStringLiteral("iconsize")));
     item.active = record.has(QStringLiteral("active"));
     items.append(item);
 }
@@ -107,7 +114,7 @@ void readEdit(const ZmlRecord &record, QList<ZmlItem> &items)
     item.kind = ZmlItem::Edit;
     item.command = record.command();
     if (record.has(QStringLiteral("width")))
-        item.width = intValue(record.value(QStringLiteral("width")));
+        item.width = sizeValue(record.value(QStringLiteral("width")));
     item.text = record.value(QStringLiteral("text"));
     items.append(item);
 }

@@ -44,6 +44,17 @@ dict_of() {
     esac
 }
 
+# The longest input each target is given. A few records, controls or entities
+# reach every path of a reader; longer inputs repeat them and cost in
+# proportion to their length. Larger seeds are cut to this length.
+max_len_of() {
+    case "$1" in
+        parser_fuzz | refs_fuzz) echo 1024 ;;
+        drawing_fuzz | style_fuzz | zml_fuzz) echo 2048 ;;
+        dxf_import_fuzz) echo 4096 ;;
+    esac
+}
+
 targets=${*:-$all_targets}
 
 # clang and its sanitizer and fuzzer runtimes, from Debian's packages.
@@ -70,7 +81,10 @@ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build_dir" --parallel "$jobs" --target $targets
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
+# A smaller quarantine than the default 256 MB keeps freed memory warm in the
+# cache: the targets run twice as fast, and one input frees far less than
+# this, so a use after free within an input is still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-"suppressions=$here/.ci/lsan.supp:print_suppressions=0"}
 
@@ -86,6 +100,8 @@ for target in $targets; do
         -artifact_prefix="$findings/"
     [ -n "${FUZZ_RUNS:-}" ] && set -- "$@" -runs="$FUZZ_RUNS"
     [ -n "${FUZZ_SEED:-}" ] && set -- "$@" -seed="$FUZZ_SEED"
+    max_len=$(max_len_of "$target")
+    [ -n "$max_len" ] && set -- "$@" -max_len="$max_len"
     dict=$(dict_of "$target")
     [ -n "$dict" ] && set -- "$@" -dict="$dict"
     if [ "$workers" -gt 1 ]; then

@@ -184,6 +184,31 @@ TEST(ZmlRead, TableOfControlTexts)
         EXPECT_EQ(describe(c.text), c.items) << c.what;
 }
 
+// A size below zero is the control's own, whatever the number: the items
+// hold -1 for it and nothing smaller.
+TEST(ZmlRead, NegativeSizesAreTheControlsOwn)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        int iconSize;
+        int width;
+    } cases[] = {
+        {"button", prefixes("BUTTON:x;iconsize: -10;;"), -1, -1},
+        {"icon button", twoLetter("TC;CB;icon: /i/a.png;iconsize: -2;;"), -1, -1},
+        {"tool button with icon", prefixes("BUTTONEX:x;icon:/p.png;iconsize:-150;;"), -1, -1},
+        {"edit", "type: control\ncontrol: edit\nwidth: -5\n", -1, -1},
+        {"zero stays", "type: control\ncontrol: edit\nwidth: 0\n", -1, 0},
+    };
+    for (const auto &c : cases) {
+        const QList<ZmlItem> items = zmlRead(c.text);
+        ASSERT_FALSE(items.isEmpty()) << c.what;
+        EXPECT_EQ(items.last().iconSize, c.iconSize) << c.what;
+        EXPECT_EQ(items.last().width, c.width) << c.what;
+    }
+}
+
 TEST(ZmlRead, TabBeforeLabelKeepsOrder)
 {
     EXPECT_EQ(describe(prefixes("TAB:160;;TEXT:x;;")), QStringLiteral("S3:160 S2:5 L[x]"));
