@@ -72,20 +72,29 @@ struct Strip
     bool finished = false;   // under the queue's lock
 };
 
-// The strips of one image, handed out in order to whoever encodes next.
+// The strips of one image, handed out in order to whoever encodes next,
+// never more than `ahead` beyond the last one written, so that a writer that
+// falls behind does not leave the whole image waiting. Members are used with
+// the lock held.
 struct StripQueue
 {
     std::vector<Strip> strips;
     std::mutex lock;
-    std::condition_variable finished;
+    std::condition_variable finished;   // a strip was encoded
+    std::condition_variable room;       // a strip was written, or the end
     size_t taken = 0;
+    size_t written = 0;
+    size_t ahead = 1;
     bool stop = false;
 
-    // The next strip to encode, or null when none is left (or the write
-    // was given up). Call with the lock held.
+    // Whether nothing is left to hand out (or the write was given up).
+    bool exhausted() const { return stop || taken == strips.size(); }
+    bool hasRoom() const { return taken < written + ahead; }
+    // The next strip to encode, or null when none is left or there is no
+    // room for it yet.
     Strip *take()
     {
-        if (stop || taken == strips.size())
+        if (exhausted() || !hasRoom())
             return nullptr;
         return &strips[taken++];
     }
@@ -198,7 +207,8 @@ void encodeStrips(const QImage &image, int channels, int level, StripQueue *queu
     for (;;) {
         Strip *strip;
         {
-            std::lock_guard<std::mutex> guard(queue->lock);
+            std::unique_lock<std::mutex> guard(queue->lock);
+            queue->room.wait(guard, [queue] { return queue->exhausted() || queue->hasRoom(); });
             strip = queue->take();
         }
         if (!strip)
@@ -268,6 +278,7 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
     }
     int threads = threads_ > 0 ? threads_ : std::min(maxThreads, QThread::idealThreadCount());
     threads = std::clamp(std::min(threads, count), 1, maxThreads);
+    queue.ahead = size_t(2 * threads);
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
         workers.emplace_back(encodeStrips, std::cref(image), channels, level, &queue);
@@ -276,6 +287,7 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
             std::lock_guard<std::mutex> guard(queue.lock);
             queue.stop = true;
         }
+        queue.room.notify_all();
         for (std::thread &worker : workers)
             worker.join();
         return result;
@@ -314,6 +326,11 @@ bool PngWriter::write(const QImage &source, QIODevice *device) const
         if (!writeChunk(device, "IDAT", {first ? streamHead : QByteArray(), strip.deflated, streamTail}))
             return finish(false);
         strip.deflated = QByteArray();
+        {
+            std::lock_guard<std::mutex> guard(queue.lock);
+            ++queue.written;
+        }
+        queue.room.notify_all();
     }
     finish(true);
     return writeChunk(device, "IEND", {});
