@@ -10,6 +10,7 @@ namespace Orx {
 namespace {
 
 constexpr int blockSize = 1 << 20;
+constexpr int minBlockSize = 4096;
 
 } // namespace
 
@@ -38,7 +39,12 @@ bool LineReader::refill()
     pos_ = 0;
     end_ = kept;
     // A line longer than the block grows it; the block never shrinks.
-    const qint64 room = qMax<qint64>(blockSize, qint64(kept) * 3 / 2);
+    // A small file gets a block of its own size: most drawings are small,
+    // and a block they never fill would still be allocated and cleared.
+    qint64 wanted = blockSize;
+    if (!device_->isSequential())
+        wanted = qBound<qint64>(minBlockSize, qint64(kept) + device_->bytesAvailable() + 1, blockSize);
+    const qint64 room = qMax<qint64>(wanted, qint64(kept) * 3 / 2);
     if (room > std::numeric_limits<int>::max() / 2) {
         failed_ = true;
         atEnd_ = true;
