@@ -1,6 +1,7 @@
 #include "OrxGLoadSave.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 
 namespace Orx {
@@ -26,16 +27,7 @@ ReadStatus GLoadSave::loadUtf8(QByteArray &bytes)
     const std::unique_ptr<QIODevice> device = open(status);
     if (!device)
         return status;
-    QByteArray read = device->readAll();
-    if (auto *file = qobject_cast<QFileDevice *>(device.get())) {
-        if (file->error() != QFileDevice::NoError)
-            return ReadStatus::Unreadable;
-    }
-    const int nul = read.indexOf('\0');
-    if (nul >= 0)
-        read.truncate(nul);
-    bytes = std::move(read);
-    return ReadStatus::Read;
+    return readDeviceBytes(*device, bytes);
 }
 
 ReadStatus GLoadSave::load(QString &text)

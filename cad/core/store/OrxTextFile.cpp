@@ -22,9 +22,16 @@ ReadStatus readTextBytes(const QString &path, QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo::exists(path) ? ReadStatus::Unreadable : ReadStatus::Missing;
-    QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ReadStatus::Unreadable;
+    return readDeviceBytes(file, bytes);
+}
+
+ReadStatus readDeviceBytes(QIODevice &device, QByteArray &bytes)
+{
+    QByteArray read = device.readAll();
+    if (auto *file = qobject_cast<QFileDevice *>(&device)) {
+        if (file->error() != QFileDevice::NoError)
+            return ReadStatus::Unreadable;
+    }
     const int nul = read.indexOf('\0');
     if (nul >= 0)
         read.truncate(nul);

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 namespace Orx {
 
 // Outcome of reading a text file. A caller that is going to save over the
@@ -22,6 +24,8 @@ enum class ReadStatus {
 ReadStatus readTextFile(const QString &path, QString &text);
 // The same without decoding: the file's bytes up to its first NUL byte.
 ReadStatus readTextBytes(const QString &path, QByteArray &bytes);
+// The same from a device opened for reading.
+ReadStatus readDeviceBytes(QIODevice &device, QByteArray &bytes);
 
 // Writes `text` as UTF-8 (no byte-order mark, line ends unchanged) through a
 // QSaveFile, so a failed write leaves the previous file as it was. On failure
