@@ -55,11 +55,12 @@ protected:
 private:
     friend class EntityCol;
     friend class EntityIndex;
+    template <class> friend class LinkedList;
     // Its place in the spatial index of its layer, when it has one.
     mutable EntityIndexEntry *indexEntry_ = nullptr;
     // Links of the holding EntityCol, so that leaving it costs O(1).
-    Entity *colPrev_ = nullptr;
-    Entity *colNext_ = nullptr;
+    Entity *listPrev_ = nullptr;
+    Entity *listNext_ = nullptr;
 };
 
 } // namespace Orx

@@ -18,14 +18,7 @@ void EntityCol::add(Entity *entity)
     else if (entity->owner_)
         entity->owner_->remove(entity);
     entity->owner_ = this;
-    entity->colPrev_ = last_;
-    entity->colNext_ = nullptr;
-    if (last_)
-        last_->colNext_ = entity;
-    else
-        first_ = entity;
-    last_ = entity;
-    ++count_;
+    list_.append(entity);
     ++version_;
 }
 
@@ -39,24 +32,13 @@ void EntityCol::remove(Entity *entity)
 
 void EntityCol::unlink(Entity *entity)
 {
-    if (entity->colPrev_)
-        entity->colPrev_->colNext_ = entity->colNext_;
-    else
-        first_ = entity->colNext_;
-    if (entity->colNext_)
-        entity->colNext_->colPrev_ = entity->colPrev_;
-    else
-        last_ = entity->colPrev_;
-    entity->colPrev_ = nullptr;
-    entity->colNext_ = nullptr;
-    --count_;
+    list_.erase(entity);
     ++version_;
 }
 
 void EntityCol::clear()
 {
-    while (first_) {
-        Entity *entity = first_;
+    while (Entity *entity = list_.first()) {
         unlink(entity);
         // Cleared first, so that its destructor does not call back here.
         entity->owner_ = nullptr;
@@ -71,19 +53,13 @@ bool EntityCol::contains(const Entity *entity) const
 
 void EntityCol::draw(Canvas &canvas) const
 {
-    for (Entity *entity = first_; entity; entity = entity->colNext_)
+    for (Entity *entity : list_)
         entity->draw(canvas);
 }
 
 Entity *EntityCol::next(const Entity *entity)
 {
-    return entity ? entity->colNext_ : nullptr;
-}
-
-EntityCol::const_iterator &EntityCol::const_iterator::operator++()
-{
-    e_ = EntityCol::next(e_);
-    return *this;
+    return entity ? entity->listNext_ : nullptr;
 }
 
 } // namespace Orx

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "OrxLinkedList.h"
 
-#include <iterator>
+#include <QtGlobal>
 
 namespace Orx {
 
@@ -41,11 +41,11 @@ public:
     // Deletes every entity.
     void clear();
 
-    int count() const { return count_; }
-    bool isEmpty() const { return count_ == 0; }
+    int count() const { return list_.count(); }
+    bool isEmpty() const { return list_.isEmpty(); }
     bool contains(const Entity *entity) const;
-    Entity *first() const { return first_; }
-    Entity *last() const { return last_; }
+    Entity *first() const { return list_.first(); }
+    Entity *last() const { return list_.last(); }
     // Changes with every addition, move and removal, so that what is derived
     // from the collection (the pack's draw list) knows when it is stale.
     quint64 version() const { return version_; }
@@ -53,26 +53,9 @@ public:
     // Draws every entity in list order.
     void draw(Canvas &canvas) const;
 
-    class const_iterator
-    {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Entity *;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Entity *const *;
-        using reference = Entity *const &;
-
-        explicit const_iterator(Entity *e = nullptr) : e_(e) {}
-        reference operator*() const { return e_; }
-        const_iterator &operator++();
-        bool operator==(const const_iterator &o) const { return e_ == o.e_; }
-        bool operator!=(const const_iterator &o) const { return e_ != o.e_; }
-
-    private:
-        Entity *e_;
-    };
-    const_iterator begin() const { return const_iterator(first_); }
-    const_iterator end() const { return const_iterator(); }
+    using const_iterator = LinkedList<Entity>::const_iterator;
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
     // The entity after this one in its collection, null at the end.
     static Entity *next(const Entity *entity);
@@ -80,9 +63,7 @@ public:
 private:
     void unlink(Entity *entity);
 
-    Entity *first_ = nullptr;
-    Entity *last_ = nullptr;
-    int count_ = 0;
+    LinkedList<Entity> list_;
     quint64 version_ = 0;
 };
 

@@ -156,44 +156,24 @@ int largestGid(LineReader &reader, int floor)
 
 // ---------------------------------------------------------------------------
 
-GFileObjectList::const_iterator &GFileObjectList::const_iterator::operator++()
-{
-    at_ = at_->fileNext_;
-    return *this;
-}
-
-GFileObjectList::const_iterator &GFileObjectList::const_iterator::operator--()
-{
-    at_ = at_ ? at_->filePrev_ : list_->last_;
-    return *this;
-}
-
 ObjectDisplable *GFileObjectList::get(int i) const
 {
-    if (i < 0 || i >= count_)
-        return nullptr;
-    // Walk from the nearest of front, back and the cached cursor.
-    const_iterator it = begin();
-    int at = 0;
-    if (count_ - 1 - i < i) {
-        it = const_iterator(last_, this);
-        at = count_ - 1;
-    }
-    if (cursorIndex_ >= 0 && std::abs(i - cursorIndex_) < std::abs(i - at)) {
-        it = cursor_;
-        at = cursorIndex_;
-    }
-    while (at < i) {
-        ++it;
-        ++at;
-    }
-    while (at > i) {
-        --it;
-        --at;
-    }
-    cursor_ = it;
-    cursorIndex_ = i;
-    return *it;
+    return list_.get(i);
+}
+
+void GFileObjectList::append(ObjectDisplable *object)
+{
+    list_.append(object);
+}
+
+void GFileObjectList::erase(ObjectDisplable *object)
+{
+    list_.erase(object);
+}
+
+ObjectDisplable *GFileObjectList::release()
+{
+    return list_.release();
 }
 
 bool GFileObjectList::contains(const ObjectDisplable *object) const
@@ -213,42 +193,6 @@ int GFileObjectList::indexOf(const ObjectDisplable *object) const
         ++i;
     }
     return -1;
-}
-
-void GFileObjectList::append(ObjectDisplable *object)
-{
-    object->filePrev_ = last_;
-    object->fileNext_ = nullptr;
-    if (last_)
-        last_->fileNext_ = object;
-    else
-        first_ = object;
-    last_ = object;
-    ++count_;
-}
-
-void GFileObjectList::erase(ObjectDisplable *object)
-{
-    resetCursor();
-    if (object->filePrev_)
-        object->filePrev_->fileNext_ = object->fileNext_;
-    else
-        first_ = object->fileNext_;
-    if (object->fileNext_)
-        object->fileNext_->filePrev_ = object->filePrev_;
-    else
-        last_ = object->filePrev_;
-    object->filePrev_ = object->fileNext_ = nullptr;
-    --count_;
-}
-
-ObjectDisplable *GFileObjectList::release()
-{
-    resetCursor();
-    ObjectDisplable *first = first_;
-    first_ = last_ = nullptr;
-    count_ = 0;
-    return first;
 }
 
 // ---------------------------------------------------------------------------
@@ -561,10 +505,9 @@ void GFile::unload()
     byGidBuilt_ = false;
     ObjectDisplable *object = objects_.release();
     while (object) {
-        ObjectDisplable *next = object->fileNext_;
+        ObjectDisplable *next = LinkedList<ObjectDisplable>::takeNext(object);
         object->inFile_ = false;
         object->parent_ = nullptr;
-        object->filePrev_ = object->fileNext_ = nullptr;
         delete object;
         object = next;
     }

@@ -3,6 +3,7 @@
 #include "OrxAngle.h"
 #include "OrxBox2.h"
 #include "OrxItem.h"
+#include "OrxLinkedList.h"
 #include "OrxSmallBlocks.h"
 #include "OrxStyleCol.h"
 #include "OrxTextFile.h"
@@ -28,77 +29,36 @@ class ObPointRel;
 // The objects of a drawing file in file order. Read-only for everyone but
 // the file; objects join through GFile::addObject and leave when deleted.
 // Sequential get(i) (ascending or descending) is O(1) through a cached
-// cursor; range-for is the usual walk.
-//
-// The objects link each other (ObjectDisplable::filePrev_, fileNext_): a
-// node of its own for each would cost more than the two links.
+// cursor; range-for is the usual walk. The objects link each other: a node
+// of its own for each would cost more than the two links.
 class GFileObjectList
 {
 public:
-    class const_iterator
-    {
-    public:
-        using iterator_category = std::bidirectional_iterator_tag;
-        using value_type = ObjectDisplable *;
-        using difference_type = std::ptrdiff_t;
-        using pointer = ObjectDisplable *const *;
-        using reference = ObjectDisplable *const &;
+    using const_iterator = LinkedList<ObjectDisplable>::const_iterator;
 
-        const_iterator() = default;
-        reference operator*() const { return at_; }
-        const_iterator &operator++();
-        const_iterator operator++(int)
-        {
-            const_iterator was = *this;
-            ++*this;
-            return was;
-        }
-        // From end() to the last object.
-        const_iterator &operator--();
-        bool operator==(const const_iterator &other) const { return at_ == other.at_; }
-        bool operator!=(const const_iterator &other) const { return at_ != other.at_; }
-
-    private:
-        friend class GFileObjectList;
-        const_iterator(ObjectDisplable *at, const GFileObjectList *list) : at_(at), list_(list) {}
-
-        ObjectDisplable *at_ = nullptr;   // null at the end
-        const GFileObjectList *list_ = nullptr;
-    };
-
-    GFileObjectList() = default;
-    GFileObjectList(const GFileObjectList &) = delete;
-    GFileObjectList &operator=(const GFileObjectList &) = delete;
-
-    int count() const { return count_; }
-    bool isEmpty() const { return count_ == 0; }
+    int count() const { return list_.count(); }
+    bool isEmpty() const { return list_.isEmpty(); }
     // Object i, null outside the list.
     ObjectDisplable *get(int i) const;
-    ObjectDisplable *first() const { return first_; }
-    ObjectDisplable *last() const { return last_; }
+    ObjectDisplable *first() const { return list_.first(); }
+    ObjectDisplable *last() const { return list_.last(); }
     // O(1).
     bool contains(const ObjectDisplable *object) const;
     // -1 when absent; walks the list.
     int indexOf(const ObjectDisplable *object) const;
 
-    const_iterator begin() const { return const_iterator(first_, this); }
-    const_iterator end() const { return const_iterator(nullptr, this); }
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
 private:
     friend class GFile;
 
     void append(ObjectDisplable *object);
     void erase(ObjectDisplable *object);
-    // Forgets every object, without unlinking them one by one; returns the
-    // first, from which the old links still lead through the rest.
+    // Forgets every object; the returned first leads through the rest.
     ObjectDisplable *release();
-    void resetCursor() const { cursorIndex_ = -1; }
 
-    ObjectDisplable *first_ = nullptr;
-    ObjectDisplable *last_ = nullptr;
-    int count_ = 0;
-    mutable int cursorIndex_ = -1;
-    mutable const_iterator cursor_;
+    LinkedList<ObjectDisplable> list_;
 };
 
 // An open drawing file: its path, its objects in order, its placement in the

@@ -36,8 +36,8 @@ class ObjectDisplable : public GObject, public StoredObject
     // Order of joining the file, which is the file order.
     quint64 fileSeq_ = 0;
     // The neighbours in the file's object list.
-    ObjectDisplable *filePrev_ = nullptr;
-    ObjectDisplable *fileNext_ = nullptr;
+    ObjectDisplable *listPrev_ = nullptr;
+    ObjectDisplable *listNext_ = nullptr;
 
 public:
     ObjectDisplable(const QList<QPointF> &points, GFile *file, int gid = 0,
@@ -120,6 +120,7 @@ public:
 private:
     friend class GFile;
     friend class GFileObjectList;
+    template <class> friend class LinkedList;
 
     void init(GFile *file, int gid);
 };

@@ -44,13 +44,16 @@ private:
     friend class GObject;
     friend class RefCol;
     friend class SpatialIndex;
+    template <class> friend class LinkedList;
 
     static constexpr quint32 noIndexSlot = 0xffffffffu;
 
     GObject *object_;
     EntityList entities_;
     RefCol *owner_ = nullptr;
-    RefList::Nodes::iterator node_ {};   // in owner_'s list
+    // The neighbours in owner_'s list.
+    Ref *listPrev_ = nullptr;
+    Ref *listNext_ = nullptr;
     // The entry of owner_'s index that holds this reference, if the entry
     // there says so: it saves the index a map from references to entries.
     quint32 indexSlot_ = noIndexSlot;

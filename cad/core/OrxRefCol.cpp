@@ -7,49 +7,6 @@
 
 namespace Orx {
 
-Ref *RefList::get(int i) const
-{
-    if (i < 0 || i >= count())
-        return nullptr;
-    if (i == 0) {
-        cursor_ = nodes_.begin();
-    } else if (cursorIndex_ >= 0 && i == cursorIndex_ + 1) {
-        ++cursor_;
-    } else if (cursorIndex_ >= 0 && i == cursorIndex_ - 1) {
-        --cursor_;
-    } else if (i != cursorIndex_) {
-        // From whichever end is nearer.
-        if (i < count() / 2) {
-            cursor_ = std::next(nodes_.begin(), i);
-        } else {
-            cursor_ = std::prev(nodes_.end(), count() - i);
-        }
-    }
-    cursorIndex_ = i;
-    return *cursor_;
-}
-
-bool RefList::contains(const Ref *ref) const
-{
-    for (const Ref *r : nodes_) {
-        if (r == ref)
-            return true;
-    }
-    return false;
-}
-
-RefList::Nodes::iterator RefList::append(Ref *ref)
-{
-    nodes_.push_back(ref);   // the cursor stays valid
-    return std::prev(nodes_.end());
-}
-
-void RefList::erase(Nodes::iterator node)
-{
-    nodes_.erase(node);
-    invalidate();
-}
-
 RefCol::RefCol(Filter *filter) : filter_(filter)
 {
 }
@@ -65,13 +22,18 @@ RefCol::~RefCol()
 void RefCol::deleteRefs()
 {
     GObjectPool::instance().removeRefCol(this);
-    RefList::Nodes nodes;
-    nodes.swap(refs_.nodes_);
-    refs_.invalidate();
-    for (Ref *ref : nodes) {
+    Ref *ref = refs_.release();
+    while (ref) {
+        Ref *next = RefList::takeNext(ref);
         ref->owner_ = nullptr;
         delete ref;
+        ref = next;
     }
+}
+
+Ref *RefCol::ref(int i) const
+{
+    return refs_.get(i);
 }
 
 bool RefCol::add(GObject *object)
@@ -106,7 +68,7 @@ bool RefCol::addRef(GObject *object)
         return true;
     Ref *ref = new Ref(object);
     ref->owner_ = this;
-    ref->node_ = refs_.append(ref);
+    refs_.append(ref);
     modified_ = true;
     if (watcher_)
         watcher_->refAdded(ref);
@@ -118,11 +80,10 @@ void RefCol::removeRef(Ref *ref)
     if (ref && ref->owner_ == this) {
         if (watcher_)
             watcher_->refRemoved(ref);
-        refs_.erase(ref->node_);
-        ref->node_ = RefList::Nodes::iterator();
+        refs_.erase(ref);
         ref->owner_ = nullptr;
     }
-    refs_.invalidate();
+    refs_.resetCursor();
     modified_ = true;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "OrxSmallBlocks.h"
-
-#include <list>
+#include "OrxLinkedList.h"
 
 namespace Orx {
 
@@ -11,39 +9,9 @@ class GObject;
 class Ref;
 class Scene;
 
-// The references of a collection in insertion order. Each reference knows
-// its node, so it leaves in O(1); indexed access walks from a cached cursor,
-// so loops by index cost one step per element.
-class RefList
-{
-public:
-    using Nodes = std::list<Ref *, SmallBlockAllocator<Ref *>>;
-
-    int count() const { return static_cast<int>(nodes_.size()); }
-    bool isEmpty() const { return nodes_.empty(); }
-    // Element i, or null outside the list.
-    Ref *get(int i) const;
-    Ref *first() const { return nodes_.empty() ? nullptr : nodes_.front(); }
-    Ref *last() const { return nodes_.empty() ? nullptr : nodes_.back(); }
-    bool contains(const Ref *ref) const;
-
-    Nodes::const_iterator begin() const { return nodes_.begin(); }
-    Nodes::const_iterator end() const { return nodes_.end(); }
-
-    // Index of the cached cursor, -1 when there is none.
-    int cursorIndex() const { return cursorIndex_; }
-
-private:
-    friend class RefCol;
-
-    Nodes::iterator append(Ref *ref);
-    void erase(Nodes::iterator node);
-    void invalidate() const { cursorIndex_ = -1; }
-
-    Nodes nodes_;
-    mutable Nodes::const_iterator cursor_ {};
-    mutable int cursorIndex_ = -1;
-};
+// The references of a collection in insertion order, linked through the
+// references themselves.
+using RefList = LinkedList<Ref>;
 
 // Told about every reference that enters, leaves or regenerates in one
 // collection: the place for an index over the objects' bounds, so that
@@ -96,7 +64,7 @@ public:
 
     const RefList &refs() const { return refs_; }
     int count() const { return refs_.count(); }
-    Ref *ref(int i) const { return refs_.get(i); }
+    Ref *ref(int i) const;
     // Element i's object, or null.
     GObject *object(int i) const;
 
