@@ -1,8 +1,8 @@
 #include "OrxGLoadSave.h"
 
 #include <QFile>
-#include <QIODevice>
 #include <QFileInfo>
+#include <QIODevice>
 
 namespace Orx {
 
