@@ -55,6 +55,14 @@ QString htmlLink(const QString &commandLine, const QString &caption)
 
 } // namespace
 
+QString htmlIcon(const QString &name)
+{
+    // The path is data: a quote in the root folder must not end the attribute.
+    return QStringLiteral("<img width='30' height='30' src='file://")
+        + htmlEscape(rootPath() + QStringLiteral("/resource/icons") + name + QStringLiteral(".png"))
+        + QStringLiteral("'/>");
+}
+
 void OpenFilesPanels::registerCommands()
 {
     KcCmdEngine *engine = KcCmdEngine::instance();

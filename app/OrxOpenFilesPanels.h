@@ -28,4 +28,9 @@ public:
     static QString ofiles2CmdsText();
 };
 
+// An HTML image tag, 30 by 30 pixels, of the icon "/resource/icons" + name +
+// ".png" under the resource root; the name brings its own leading "/". For
+// the builders of HTML panels.
+QString htmlIcon(const QString &name);
+
 } // namespace Orx

@@ -54,3 +54,9 @@ Orx::LogWidget *KcCmds_cmdEx::logWidget()
 {
     return logWindow;
 }
+
+void KcCmds_cmdEx::destroyLogWidgetForTesting()
+{
+    delete logWindow;
+    logWindow = nullptr;
+}

@@ -20,4 +20,7 @@ public:
 
     // The log window, null until the first "log_widget_visibility".
     static Orx::LogWidget *logWidget();
+    // Deletes the log window, so that the plain logger is the logger again
+    // and the next "log_widget_visibility" makes a new window (tests).
+    static void destroyLogWidgetForTesting();
 };

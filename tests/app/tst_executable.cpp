@@ -1,5 +1,17 @@
+#include "KcCmdEngine.h"
+#include "KcCmdExecuteLate.h"
+#include "KcCmds_cmdEx.h"
+#include "OrxBrowserFolders.h"
+#include "OrxCadSettings.h"
+#include "OrxCmdQueue.h"
+#include "OrxEasyViewCad.h"
+#include "OrxHtmlTabsRegistry.h"
+#include "OrxLogWidget.h"
+#include "OrxRootPath.h"
+#include "OrxStartup.h"
 #include "ProgramRun.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace programrun;
 
@@ -180,9 +194,89 @@ TEST(Executable, TheStartPageListsTheExampleDrawings)
     EXPECT_TRUE(running) << "stderr: " << program.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains(listed)) << out.right(2000).toStdString();
     EXPECT_TRUE(QFileInfo(home.path() + QStringLiteral("/orxs/cad")).isDir());
-    // Nothing on the start page asks for a command that does not exist.
-    EXPECT_FALSE(out.contains("tab_set_dir2<b> not found")) << out.right(2000).toStdString();
     for (const QString &thumbnail :
          QDir(examples + QStringLiteral("/thumbnails")).entryList({QStringLiteral("*.png")}, QDir::Files))
         EXPECT_FALSE(QImage(examples + QStringLiteral("/thumbnails/") + thumbnail).isNull()) << thumbnail.toStdString();
+}
+
+namespace {
+
+// The start-up steps of the program in this process, up to the event loop,
+// with a home folder of its own; everything they set is undone afterwards.
+class InProcessStartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toUtf8());
+        savedQueue_ = Orx::currentQueue;
+        KcCmdEngine::instance()->resetForTesting();
+        Orx::setRootPath(QStringLiteral(CADORX_BINARY_DIR));
+        Orx::actualDir_.clear();
+    }
+    void TearDown() override
+    {
+        Orx::EasyViewCad::destroyInstance();
+        lateRefresh_.reset();
+        KcCmds_cmdEx::destroyLogWidgetForTesting();
+        Orx::currentQueue = savedQueue_;
+        Orx::cmdQueue->setTentative(nullptr);
+        Orx::CadSettings::instance()->reset();
+        Orx::mainTabName() = QStringLiteral("cad");
+        Orx::actualDir_.clear();
+        Orx::workSubDirName_.clear();
+        Orx::setRootPath(QString());
+        KcCmdEngine::instance()->resetForTesting();
+        qputenv("HOME", savedHome_);
+    }
+
+    void startUp()
+    {
+        Orx::Startup::registerCommands();
+        Orx::Startup::fillObjectFactory();
+        Orx::Startup::installCommandQueue();
+        Orx::Startup::runStartupScripts();
+        Orx::workSubDirName_ = QStringLiteral("cad");
+        lateRefresh_ = std::make_unique<KcCmdExecuteLate>();
+        Orx::Startup::createMainWindow();
+    }
+
+    QTemporaryDir home_;
+    QByteArray savedHome_;
+    Orx::Queue *savedQueue_ = nullptr;
+    std::unique_ptr<KcCmdExecuteLate> lateRefresh_;
+};
+
+} // namespace
+
+// A command that does not exist leaves only a line in the log window, which
+// the program's standard output never shows. The start-up script makes the
+// log window, hidden, as its first line, and names one command that really
+// is missing: its line proves that the window sees what a missing command
+// leaves behind.
+TEST_F(InProcessStartUp, TheStartPageAsksOnlyForCommandsThatExist)
+{
+    ASSERT_TRUE(writeMainScript(home_, "#\nlog_widget_visibility hide\nno_such_panel_command\n"));
+    startUp();
+    Orx::LogWidget *window = KcCmds_cmdEx::logWidget();
+    ASSERT_NE(window, nullptr);
+
+    // The log once the first refresh has rebuilt the panels (its line comes
+    // after theirs).
+    QString log;
+    QDeadlineTimer deadline(30000);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        log = window->toPlainText() + QLatin1Char('\n');
+    } while (!log.contains(QLatin1String("UPDATE ACTIVATED")) && !deadline.hasExpired());
+    ASSERT_TRUE(log.contains(QLatin1String("UPDATE ACTIVATED"))) << log.right(2000).toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("\ntab_set_dir2\n"))) << log.right(2000).toStdString();
+
+    QStringList missing;
+    for (const QString &line : log.split(QLatin1Char('\n')))
+        if (line.endsWith(QLatin1String(" not found")))
+            missing << line;
+    EXPECT_EQ(missing.join(QLatin1Char('\n')).toStdString(), "command no_such_panel_command not found");
 }

@@ -125,6 +125,16 @@ TEST_F(OpenFilesPanelsTest, FileNamesAreData)
                                      "cad_file_shift 1 up"}));
 }
 
+TEST_F(OpenFilesPanelsTest, HtmlIconTagOfAnIconUnderTheResourceRoot)
+{
+    EXPECT_EQ(htmlIcon(QStringLiteral("/controls/close")),
+              "<img width='30' height='30' src='file://" + path("root") + "/resource/icons/controls/close.png'/>");
+    // A quote in the root folder stays inside the attribute.
+    setRootPath(QStringLiteral("/opt/it's"));
+    EXPECT_EQ(htmlIcon(QStringLiteral("/file")),
+              QStringLiteral("<img width='30' height='30' src='file:///opt/it&#39;s/resource/icons/file.png'/>"));
+}
+
 TEST_F(OpenFilesPanelsTest, ClosingAFileWithUnsavedChangesAsksFirst)
 {
     GFile *a = addFile("a.zrd");

@@ -1,3 +1,4 @@
+#include "../cad/objects/prototype_kinds.h"
 #include "CommandRun.h"
 #include "KcCmds_cmdEx.h"
 #include "OrxCadObject_linePro.h"
@@ -183,7 +184,7 @@ TEST_F(StartUp, TheFactoryReadsLinesAfterStartUp)
     GObjectPool::instance().resetForTests();
     StoredFactory::instance().resetPrototypes();
     Startup::fillObjectFactory();
-    EXPECT_GE(StoredFactory::instance().prototypes().size(), 2);
+    EXPECT_EQ(prototypeKinds(), startupPrototypeKinds());
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

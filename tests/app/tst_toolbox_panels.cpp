@@ -213,7 +213,6 @@ TEST_F(ToolboxPanelsTest, ARootFolderNameIsShownAsItIs)
         ASSERT_EQ(items.size(), plain.size());
         for (int i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].command, plain[i].command);
-        EXPECT_EQ(items[i].text, plain[i].text);
             EXPECT_EQ(items[i].text, plain[i].text);
             EXPECT_EQ(items[i].icon.isEmpty(), plain[i].icon.isEmpty());
             if (!items[i].icon.isEmpty()) {

@@ -35,16 +35,19 @@ class Logging : public ::testing::Test
 protected:
     void SetUp() override
     {
+        KcCmds_cmdEx::destroyLogWidgetForTesting();
         KcCmdEngine::instance()->resetForTesting();
         KcCmds_cmdEx::registerCmds();
     }
-    void TearDown() override { KcCmdEngine::instance()->resetForTesting(); }
+    void TearDown() override
+    {
+        KcCmds_cmdEx::destroyLogWidgetForTesting();
+        KcCmdEngine::instance()->resetForTesting();
+    }
 };
 
 TEST_F(Logging, PlainLoggerPrintsBareNamesAndKeepsNoStream)
 {
-    if (KcCmds_cmdEx::logWidget())
-        GTEST_SKIP() << "the log window is the logger already";
     KcCmdEngine::instance()->registerCmd("first", noop, "cad");
     KcCmdEngine::instance()->registerCmd("second", noop, "cad");
     ::testing::internal::CaptureStdout();
@@ -77,7 +80,7 @@ TEST_F(Logging, PlainLoggerFlushesEachWrite)
 
 TEST_F(Logging, LogWidgetVisibility)
 {
-    ASSERT_EQ(KcCmds_cmdEx::logWidget(), nullptr) << "runs once per process";
+    ASSERT_EQ(KcCmds_cmdEx::logWidget(), nullptr);
     EXPECT_TRUE(KcCmds_cmdEx::isRegistered());
 
     KcArgCol alone;
@@ -99,7 +102,11 @@ TEST_F(Logging, LogWidgetVisibility)
 
     KcCmdEngine::instance()->registerCmd("visible_name", noop, "cad");
     kcExecute("visible_name");
-    kcExecute("-x show"); // named or not, the value after the name counts
+    // A named first token is looked up by its value: "show" is no command.
+    kcExecute("-x show");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->document()->lastBlock().text(), "command show not found");
+    // Named or not, the value after the command name counts.
     kcExecute("log_widget_visibility -x show");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(KcCmds_cmdEx::logWidget(), window);

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 using namespace Orx;
@@ -45,36 +43,18 @@ protected:
 
 } // namespace
 
-TEST_F(CadProGroup, RegistersTheBuiltCommandsInTheGroupOrder)
+TEST_F(CadProGroup, RegistersEveryCommandOfTheGroupInItsOrder)
 {
-    // Names of the group in registration order; the commands not built yet
-    // are left out, those built keep their relative order.
-    const char *const groupOrder[] = {"cad_draw_line_pro", "cad_export_dxf", "cad_import_dxf",
-                                      "cad_draw_arc", "cad_draw_arc2", "cad_set_line_style",
-                                      "cmd_cad_export_svg"};
-    std::vector<QByteArray> built;
-    for (const auto &r : Cmds_cadPro::commands())
-        built.push_back(r.name);
-    ASSERT_GE(built.size(), 2u);
-    auto position = [&](const QByteArray &name) {
-        for (size_t i = 0; i < std::size(groupOrder); ++i)
-            if (name == groupOrder[i])
-                return int(i);
-        return -1;
-    };
-    for (size_t i = 0; i < built.size(); ++i) {
-        SCOPED_TRACE(built[i].constData());
-        ASSERT_GE(position(built[i]), 0) << "not a command of the group";
-        if (i > 0) {
-            EXPECT_LT(position(built[i - 1]), position(built[i]));
-        }
-    }
-    EXPECT_NE(std::find(built.begin(), built.end(), QByteArray("cad_export_dxf")), built.end());
-    EXPECT_NE(std::find(built.begin(), built.end(), QByteArray("cad_set_line_style")), built.end());
+    std::vector<QByteArray> registered;
+    for (const KcCmdEntry *entry : KcCmdEngine::instance()->registrations())
+        registered.push_back(entry->name());
+    EXPECT_EQ(registered, std::vector<QByteArray>({"cad_draw_line_pro", "cad_export_dxf", "cad_import_dxf",
+                                                   "cad_draw_arc", "cad_draw_arc2", "cad_set_line_style",
+                                                   "cmd_cad_export_svg"}));
 
     // Exactly these names are registered, each under "cad_pro" with late
     // refresh and its own handler.
-    EXPECT_EQ(KcCmdEngine::instance()->cmdNames().size(), int(built.size()));
+    EXPECT_EQ(KcCmdEngine::instance()->cmdNames().size(), int(registered.size()));
     for (const auto &r : Cmds_cadPro::commands()) {
         SCOPED_TRACE(r.name);
         KcArgCol args;

@@ -1,4 +1,5 @@
 #include "objects_support.h"
+#include "prototype_kinds.h"
 
 #include "OrxCadAttrCol.h"
 #include "OrxCadLine.h"
@@ -491,12 +492,11 @@ TEST_F(ObjectsTest, PrototypesAreRegisteredOnceAndStayFree)
     Orx::registerObjectPrototypes();
     const auto &prototypes = StoredFactory::instance().prototypes();
     ASSERT_EQ(prototypes.size(), registered);
-    ASSERT_GE(prototypes.size(), 2);
+    ASSERT_EQ(prototypeKinds(), startupPrototypeKinds());
     auto *line = dynamic_cast<CadObject_linePro *>(prototypes.at(0));
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->isPrototype());
     EXPECT_FALSE(line->isInPool());
     EXPECT_EQ(line->points_.count(), 0);
     EXPECT_EQ(line->style_, "solid");
-    EXPECT_TRUE(dynamic_cast<CadLine *>(prototypes.at(1)));
 }
