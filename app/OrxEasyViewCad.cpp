@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Orx {
@@ -45,8 +46,17 @@ EasyViewCad::~EasyViewCad()
 
 QVBoxLayout *EasyViewCad::newPage(QWidget **page)
 {
-    *page = new QWidget;
-    return new QVBoxLayout(*page);
+    // A page taller than the window scrolls (a folder of many drawings). The
+    // panels keep the viewport's width, so their rows wrap as in the window.
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    scroll->setWidget(content);
+    *page = scroll;
+    return layout;
 }
 
 void EasyViewCad::addPanel(QVBoxLayout *layout, const QString &name)

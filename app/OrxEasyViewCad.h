@@ -23,7 +23,8 @@ public:
     ~EasyViewCad() override;
 
     // Each returns a new page for addTab(): control panels from top to
-    // bottom, thin separators between groups, a stretch below.
+    // bottom, thin separators between groups, a stretch below, in a scroll
+    // area that scrolls vertically when they are taller than the window.
     QWidget *createDirectoryPage();
     QWidget *createOpenedFilesPage();
     QWidget *createToolboxPage();

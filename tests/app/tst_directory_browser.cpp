@@ -5,7 +5,12 @@
 #include "OrxEasyViewCad.h"
 #include "OrxEasyViewZml.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <memory>
@@ -386,4 +391,55 @@ TEST_F(DirectoryBrowser, FirstPageShowsTheExamplesWithTheirThumbnails)
         EXPECT_TRUE(HtmlTabsRegistry::instance()->tab("dir2").content_.contains(thumbnail.toUtf8()))
             << name.toStdString();
     }
+}
+
+// A folder of more drawings than the window holds: the mouse wheel over the
+// page brings the last one into view, and its button opens it.
+TEST_F(DirectoryBrowser, TheWheelScrollsThePageToTheLastDrawing)
+{
+    for (int i = 0; i < 60; ++i)
+        touch(work(QStringLiteral("plan%1.zrd").arg(i, 2, 10, QLatin1Char('0'))));
+    EasyViewCad *window = EasyViewCad::instance();
+    window->addTab(QStringLiteral("dir2"), window->createDirectoryPage(), QStringLiteral("Directory2"));
+    window->resize(900, 500);
+    window->show();
+    QCoreApplication::processEvents();
+
+    auto *scroll = qobject_cast<QScrollArea *>(window->tabs().front()->page_);
+    ASSERT_NE(scroll, nullptr);
+    QWidget *viewport = scroll->viewport();
+    const QList<EasyViewButtonEx *> drawings = scroll->findChildren<EasyViewButtonEx *>();
+    ASSERT_EQ(drawings.size(), 60);
+    EasyViewButtonEx *last = drawings.back();
+    ASSERT_EQ(last->text(), QStringLiteral("plan59"));
+    auto inView = [&] {
+        return viewport->rect().contains(QRect(last->mapTo(viewport, QPoint(0, 0)), last->size()));
+    };
+    // The range covers the whole content, and at first the last drawing lies
+    // below the window.
+    QScrollBar *bar = scroll->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_GE(bar->maximum() + viewport->height(), last->mapTo(scroll->widget(), QPoint(0, last->height())).y());
+    EXPECT_FALSE(inView());
+
+    // Turns of the wheel where the pointer rests over the page, delivered as
+    // the window system would: to the control under the pointer first.
+    const QPoint pointer = viewport->rect().center();
+    for (int turn = 0; turn < 500 && bar->value() < bar->maximum(); ++turn) {
+        QWidget *under = viewport->childAt(pointer);
+        QWidget *target = under ? under : viewport;
+        const QPoint at = target->mapFrom(viewport, pointer);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        // As QTest does: sendEvent() would clear the spontaneous mark.
+        qApp->notify(target, &wheel);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(inView());
+
+    QTest::mouseClick(last, Qt::LeftButton);
+    ASSERT_NE(ActiveFile::file(), nullptr);
+    EXPECT_EQ(ActiveFile::file()->path_, work("plan59.zrd"));
+    EasyViewCad::destroyInstance();
 }
