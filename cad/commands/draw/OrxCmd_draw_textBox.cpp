@@ -15,19 +15,8 @@
 
 namespace Orx {
 
-namespace {
-
-std::unique_ptr<PgraphColEditor> emptyEditor()
-{
-    auto editor = std::make_unique<PgraphColEditor>();
-    editor->reset();
-    return editor;
-}
-
-} // namespace
-
 Cmd_draw_textBox::Cmd_draw_textBox()
-    : CmdCad(QStringLiteral("draw text box")), editor_(emptyEditor())
+    : CmdCad(QStringLiteral("draw text box")), editor_(PgraphColEditor::makeEmpty())
 {
 }
 
@@ -103,7 +92,7 @@ void Cmd_draw_textBox::enterPoint(const QPointF &point, Display *view)
                                       Point2F(file->toLocal(corners_.at(1))), file);
     applyAttributes(box);
     DrawInput::countChange(file);
-    editor_ = emptyEditor();
+    editor_ = PgraphColEditor::makeEmpty();
     corners_.clear();
     DrawInput::clearPreview(view);
 }
