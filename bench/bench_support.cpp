@@ -5,6 +5,7 @@
 #include "OrxCadObject_linePro.h"
 #include "OrxCmdQueue.h"
 #include "OrxCmd_void.h"
+#include "OrxColor.h"
 #include "OrxDrawingView.h"
 #include "OrxGFileCol.h"
 #include "OrxGFileObjects.h"
@@ -72,6 +73,29 @@ GFileObjects *newActiveFile(const QString &name)
     auto *file = new GFileObjects(benchDir().filePath(name));
     GFileCol::instance().add(file);
     ActiveFile::set(file);
+    return file;
+}
+
+std::pair<QPointF, QPointF> exchangeLine(int i, int n)
+{
+    const double x = (i % 500) * 20.0 + 0.125;
+    const double y = -(i / 500) * 14000.0 / (n / 500 + 1) - 0.5;
+    return {QPointF(x, y), QPointF(x + 15.5, y - 7.25)};
+}
+
+GFileObjects *newExchangeDrawing(int n, bool varied)
+{
+    GFileObjects *file = newActiveFile(QStringLiteral("lines_%1.zrd").arg(n));
+    const Color colors[] = {Color(0, 0, 255), Color(255, 165, 0), Color(64, 64, 64), Color(255, 0, 0)};
+    const QByteArray styles[] = {"solid", "dashed", "dotted", "dashdot"};
+    UpdateLock lock;
+    for (int i = 0; i < n; ++i) {
+        const std::pair<QPointF, QPointF> ends = exchangeLine(i, n);
+        auto *line = new CadObject_linePro({ends.first, ends.second}, file, 0, styles[varied ? i % 4 : 0]);
+        line->color_ = colors[i % 4];
+        if (varied)
+            line->width_ = (i % 3) * 0.25;
+    }
     return file;
 }
 

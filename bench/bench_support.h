@@ -185,6 +185,17 @@ void closeFiles();
 // A new empty drawing `name` in the scratch folder, the only one open, active.
 Orx::GFileObjects *newActiveFile(const QString &name);
 
+// Line i of the exchange drawings of n lines: a grid of 500 columns below
+// (0, 0), all inside the default quick-print sheet (10500 x 14850 units),
+// with coordinates of varied length.
+std::pair<QPointF, QPointF> exchangeLine(int i, int n);
+
+// A new active drawing "lines_<n>.zrd" of the n exchange lines in four
+// colours in turn, plain lines of the default width. `varied` gives them the
+// four line styles and three widths in turn too, so that an export takes
+// each of its branches.
+Orx::GFileObjects *newExchangeDrawing(int n, bool varied);
+
 // The measured loop of what the repaint command does: every object of the
 // drawing at `path`, activated with a view's scene registered, marked
 // changed in one lock.

@@ -9,13 +9,10 @@
 #include "bench_support.h"
 
 #include "OrxActiveFile.h"
-#include "OrxCadObject_linePro.h"
 #include "OrxDxfExport.h"
 #include "OrxDxfImport.h"
-#include "OrxGFileObjects.h"
 #include "OrxStoredNumber.h"
 #include "OrxSvgExport.h"
-#include "OrxUpdateLock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,25 +23,11 @@ using namespace Orx;
 
 namespace {
 
-// The active drawing of n lines with coordinates of varied length.
-void activeDrawing(int n)
-{
-    GFileObjects *file = Bench::newActiveFile(QStringLiteral("lines_%1.zrd").arg(n));
-    const Color colors[] = {Color(0, 0, 255), Color(255, 165, 0), Color(64, 64, 64), Color(255, 0, 0)};
-    UpdateLock lock;
-    for (int i = 0; i < n; ++i) {
-        const double x = (i % 500) * 20.0 + 0.125;
-        const double y = -(i / 500) * 14000.0 / (n / 500 + 1) - 0.5;
-        auto *line = new CadObject_linePro({QPointF(x, y), QPointF(x + 15.5, y - 7.25)}, file, 0, "solid");
-        line->color_ = colors[i % 4];
-    }
-}
-
 void BM_ExportSvg(benchmark::State &state)
 {
     // Keeps the export's log line out of the report.
     Bench::QuietLog log;
-    activeDrawing(int(state.range(0)));
+    Bench::newExchangeDrawing(int(state.range(0)), false);
     for (auto _ : state) {
         QString error;
         if (!exportSvg(&error))
@@ -56,7 +39,7 @@ void BM_ExportSvg(benchmark::State &state)
 void BM_ExportDxf(benchmark::State &state)
 {
     Bench::QuietLog log;
-    activeDrawing(int(state.range(0)));
+    Bench::newExchangeDrawing(int(state.range(0)), false);
     for (auto _ : state) {
         QString error;
         if (!exportDxf(&error))
@@ -66,7 +49,8 @@ void BM_ExportDxf(benchmark::State &state)
 }
 
 // A DXF of n LINEs as the program's export writes them, with the
-// coordinates of activeDrawing(n), made once without building a drawing.
+// coordinates of the exchange drawing of n lines, made once without building
+// a drawing.
 QString linesDxf(int n)
 {
     const QString path = Bench::benchDir().filePath(QStringLiteral("import_%1.dxf").arg(n));
@@ -76,12 +60,11 @@ QString linesDxf(int n)
     QByteArray text = "  0\nSECTION\n  2\nENTITIES\n";
     auto number = [](double v) { return storedNumberText(v).toLatin1(); };
     for (int i = 0; i < n; ++i) {
-        const double x = (i % 500) * 20.0 + 0.125;
-        const double y = -(i / 500) * 14000.0 / (n / 500 + 1) - 0.5;
+        const std::pair<QPointF, QPointF> ends = Bench::exchangeLine(i, n);
         text += "  0\nLINE\n  5\n" + QByteArray::number(i + 256, 16)
             + "\n100\nAcDbEntity\n  8\nnove\n  6\nCONTINUOUS\n 62\n    7\n420\n255\n370\n   0\n100\nAcDbLine\n"
-            + " 10\n" + number(x) + "\n 20\n" + number(y) + "\n 11\n" + number(x + 15.5) + "\n 21\n"
-            + number(y - 7.25) + "\n";
+            + " 10\n" + number(ends.first.x()) + "\n 20\n" + number(ends.first.y()) + "\n 11\n"
+            + number(ends.second.x()) + "\n 21\n" + number(ends.second.y()) + "\n";
     }
     text += "  0\nENDSEC\n  0\nEOF\n";
     file.write(text);

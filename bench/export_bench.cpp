@@ -6,12 +6,9 @@
 
 #include "bench_support.h"
 
-#include "OrxCadObject_linePro.h"
 #include "OrxCadSettings.h"
 #include "OrxCmd_print.h"
 #include "OrxDxfExport.h"
-#include "OrxGFileObjects.h"
-#include "OrxUpdateLock.h"
 
 #include <QApplication>
 
@@ -21,28 +18,9 @@ using namespace Orx;
 
 namespace {
 
-// The active drawing of n lines in a grid of 500 columns, all inside the
-// default quick-print sheet (10500 x 14850 units below (0, 0)), in colours,
-// widths and styles that take every branch of the export.
-GFileObjects *activeDrawing(int n)
-{
-    GFileObjects *file = Bench::newActiveFile(QStringLiteral("lines_%1.zrd").arg(n));
-    const Color colors[] = {Color(0, 0, 255), Color(255, 165, 0), Color(64, 64, 64), Color(255, 0, 0)};
-    const QByteArray styles[] = {"solid", "dashed", "dotted", "dashdot"};
-    UpdateLock lock;
-    for (int i = 0; i < n; ++i) {
-        const double x = (i % 500) * 20.0 + 0.125;
-        const double y = -(i / 500) * 14000.0 / (n / 500 + 1) - 0.5;
-        auto *line = new CadObject_linePro({QPointF(x, y), QPointF(x + 15.5, y - 7.25)}, file, 0, styles[i % 4]);
-        line->color_ = colors[i % 4];
-        line->width_ = (i % 3) * 0.25;
-    }
-    return file;
-}
-
 void BM_ExportDxf(benchmark::State &state)
 {
-    activeDrawing(int(state.range(0)));
+    Bench::newExchangeDrawing(int(state.range(0)), true);
     for (auto _ : state) {
         QString error;
         if (!exportDxf(&error))
@@ -54,7 +32,7 @@ void BM_ExportDxf(benchmark::State &state)
 
 void BM_QuickPrint(benchmark::State &state)
 {
-    activeDrawing(int(state.range(0)));
+    Bench::newExchangeDrawing(int(state.range(0)), true);
     CadSettings::instance()->reset();
     const Cmd_print::Sheet sheet = Cmd_print::quickSheet(QPointF(0, 0));
     for (auto _ : state) {

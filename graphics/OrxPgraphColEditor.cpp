@@ -25,6 +25,13 @@ void PgraphColEditor::reset()
     item->cursorPos_ = 0;
 }
 
+std::unique_ptr<PgraphColEditor> PgraphColEditor::makeEmpty()
+{
+    auto editor = std::make_unique<PgraphColEditor>();
+    editor->reset();
+    return editor;
+}
+
 void PgraphColEditor::fillDemo()
 {
     clear();

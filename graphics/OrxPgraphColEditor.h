@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace Orx {
 
 // Paragraphs with an editing cursor, changed one key line at a time.
@@ -20,6 +22,8 @@ public:
     // Replaces the content by one paragraph holding one empty run, with the
     // cursor at its start.
     void reset();
+    // A new editor as reset() leaves it: one empty run to type into.
+    static std::unique_ptr<PgraphColEditor> makeEmpty();
     // Replaces the content by fixed sample paragraphs with the cursor inside.
     void fillDemo();
     // A deep copy with the same cursor; its cursor walks the copy.

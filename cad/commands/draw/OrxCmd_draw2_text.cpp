@@ -14,17 +14,6 @@
 
 namespace Orx {
 
-namespace {
-
-std::unique_ptr<PgraphColEditor> emptyEditor()
-{
-    auto editor = std::make_unique<PgraphColEditor>();
-    editor->reset();
-    return editor;
-}
-
-} // namespace
-
 Cmd_draw2_text::Cmd_draw2_text()
     : CmdCad(QStringLiteral("draw text2")), editor_(std::make_unique<PgraphColEditor>())
 {
@@ -73,7 +62,7 @@ void Cmd_draw2_text::enterPoint(const QPointF &point, Display *view)
     new CadObject2_text(editor_.release(), true, Point2F(file->toLocal(points_.first())),
                         Point2F(file->toLocal(point)), file);
     DrawInput::countChange(file);
-    editor_ = emptyEditor();
+    editor_ = PgraphColEditor::makeEmpty();
     points_.clear();
     DrawInput::clearPreview(view);
 }

@@ -3,7 +3,6 @@
 #include "OrxActiveFile.h"
 #include "OrxBox2.h"
 #include "OrxCadAttrCol.h"
-#include "OrxCadControls.h"
 #include "OrxCadObject_area.h"
 #include "OrxCadSettings.h"
 #include "OrxColor.h"
@@ -44,7 +43,6 @@ QString Cmd_draw_area::hint() const
 
 QString Cmd_draw_area::dialogZml() const
 {
-    const CadAttrCol *attrs = CadAttrCol::instance();
     ZmlWriter w;
     const bool rectangle = rectangleMode();
     w.add(rectangle ? QStringLiteral("TC;CT;text: rectangle:;;") : QStringLiteral("TC;CT;text: polygon:;;"));
@@ -54,21 +52,9 @@ QString Cmd_draw_area::dialogZml() const
     mode.add(";cmd: cad_set_draw_rectangle;;");
     addPanelSnippet(w, mode);
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
-    if (attrs->color2Use_.value_) {
-        w.add(QStringLiteral("TC;CT;text: background color:;;TC;CT;text: <space>;;"));
-        addPanelSnippet(w, controlsColor("second"));
-        w.add(QStringLiteral("TC;CT;text: <space>;;TC;CB;text: not use;cmd: cad_set_color2_use;;"));
-    } else {
-        w.add(QStringLiteral("TC;CB;text: background not used;cmd: cad_set_color2_use;;"));
-    }
+    DrawInput::addBackgroundColor(w);
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
-    if (attrs->colorUse_.value_) {
-        w.add(QStringLiteral("TC;CT;text: boundary color:;;"));
-        addPanelSnippet(w, controlsColor());
-        w.add(QStringLiteral("TC;CT;text: <space>;;TC;CB;text: not use;cmd: cad_set_color_use;;"));
-    } else {
-        w.add(QStringLiteral("TC;CB;text: boundary not used;cmd: cad_set_color_use;;"));
-    }
+    DrawInput::addBoundaryColor(w);
     return w.text();
 }
 

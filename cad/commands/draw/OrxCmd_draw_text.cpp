@@ -38,13 +38,7 @@ QString Cmd_draw_text::dialogZml() const
     w.add(QStringLiteral("TC;CT;text: <hup>;;TC;CT;text: color:;;"));
     addPanelSnippet(w, controlsColor());
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
-    if (attrs->color2Use_.value_) {
-        w.add(QStringLiteral("TC;CT;text: background color:;;TC;CT;text: <space>;;"));
-        addPanelSnippet(w, controlsColor("second"));
-        w.add(QStringLiteral("TC;CT;text: <space>;;TC;CB;text: not use;cmd: cad_set_color2_use;;"));
-    } else {
-        w.add(QStringLiteral("TC;CB;text: background not used;cmd: cad_set_color2_use;;"));
-    }
+    DrawInput::addBackgroundColor(w);
     w.add(QStringLiteral("TC;CT;text: <hup>;;"));
     addPanelSnippet(w, controlsLink());
     return w.text();

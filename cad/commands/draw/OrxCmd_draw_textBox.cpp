@@ -15,19 +15,8 @@
 
 namespace Orx {
 
-namespace {
-
-std::unique_ptr<PgraphColEditor> emptyEditor()
-{
-    auto editor = std::make_unique<PgraphColEditor>();
-    editor->reset();
-    return editor;
-}
-
-} // namespace
-
 Cmd_draw_textBox::Cmd_draw_textBox()
-    : CmdCad(QStringLiteral("draw text box")), editor_(emptyEditor())
+    : CmdCad(QStringLiteral("draw text box")), editor_(PgraphColEditor::makeEmpty())
 {
 }
 
@@ -52,21 +41,9 @@ QString Cmd_draw_textBox::dialogZml() const
     w.add(QStringLiteral("TC;CT;text: text color:;;") + space);
     addPanelSnippet(w, controlsColor("3"));
     w.add(row + space + row + row);
-    if (attrs->color2Use_.value_) {
-        w.add(QStringLiteral("TC;CT;text: background color:;;") + space);
-        addPanelSnippet(w, controlsColor("second"));
-        w.add(space + QStringLiteral("TC;CB;text: not use;cmd: cad_set_color2_use;;"));
-    } else {
-        w.add(QStringLiteral("TC;CB;text: background not used;cmd: cad_set_color2_use;;"));
-    }
+    DrawInput::addBackgroundColor(w);
     w.add(row);
-    if (attrs->colorUse_.value_) {
-        w.add(QStringLiteral("TC;CT;text: boundary color:;;"));
-        addPanelSnippet(w, controlsColor());
-        w.add(space + QStringLiteral("TC;CB;text: not use;cmd: cad_set_color_use;;"));
-    } else {
-        w.add(QStringLiteral("TC;CB;text: boundary not used;cmd: cad_set_color_use;;"));
-    }
+    DrawInput::addBoundaryColor(w);
     w.add(row);
     addPanelSnippet(w, controlsWidth());
     w.add(space + space + space);
@@ -103,7 +80,7 @@ void Cmd_draw_textBox::enterPoint(const QPointF &point, Display *view)
                                       Point2F(file->toLocal(corners_.at(1))), file);
     applyAttributes(box);
     DrawInput::countChange(file);
-    editor_ = emptyEditor();
+    editor_ = PgraphColEditor::makeEmpty();
     corners_.clear();
     DrawInput::clearPreview(view);
 }

@@ -264,6 +264,28 @@ void DrawInput::addLineSymbology(ZmlWriter &w)
     addPanelSnippet(w, controlsLineStyle());
 }
 
+void DrawInput::addBackgroundColor(ZmlWriter &w)
+{
+    if (CadAttrCol::instance()->color2Use_.value_) {
+        w.add(QStringLiteral("TC;CT;text: background color:;;TC;CT;text: <space>;;"));
+        addPanelSnippet(w, controlsColor("second"));
+        w.add(QStringLiteral("TC;CT;text: <space>;;TC;CB;text: not use;cmd: cad_set_color2_use;;"));
+    } else {
+        w.add(QStringLiteral("TC;CB;text: background not used;cmd: cad_set_color2_use;;"));
+    }
+}
+
+void DrawInput::addBoundaryColor(ZmlWriter &w)
+{
+    if (CadAttrCol::instance()->colorUse_.value_) {
+        w.add(QStringLiteral("TC;CT;text: boundary color:;;"));
+        addPanelSnippet(w, controlsColor());
+        w.add(QStringLiteral("TC;CT;text: <space>;;TC;CB;text: not use;cmd: cad_set_color_use;;"));
+    } else {
+        w.add(QStringLiteral("TC;CB;text: boundary not used;cmd: cad_set_color_use;;"));
+    }
+}
+
 QPointF DrawInput::ortho(const QPointF &first, const QPointF &point)
 {
     const QPointF d = point - first;

@@ -165,6 +165,12 @@ public:
     // The rows of a plain line's symbology: colours, a new row, widths, a
     // new row, line styles.
     static void addLineSymbology(ZmlWriter &w);
+    // The background colour of texts, text boxes and areas: while it is
+    // used, its colour row and a button that stops it; else a button that
+    // starts it.
+    static void addBackgroundColor(ZmlWriter &w);
+    // The same for the boundary colour of text boxes and areas.
+    static void addBoundaryColor(ZmlWriter &w);
 
     // `point` made horizontal or vertical from `first`, whichever it lies
     // nearer (the ortho setting).

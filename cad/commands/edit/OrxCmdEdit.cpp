@@ -7,6 +7,7 @@
 #include "OrxCanvas.h"
 #include "OrxColor.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxFilterFile.h"
@@ -234,11 +235,7 @@ void CmdEdit::hoverWith(const QPointF &cursor, Display *view, Filter *filter)
 void CmdEdit::clearOverlay(Display *view)
 {
     hovered_.reset();
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
+    DrawInput::clearPreview(view);
 }
 
 } // namespace Orx

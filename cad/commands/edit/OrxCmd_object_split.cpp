@@ -14,16 +14,6 @@
 
 namespace Orx {
 
-namespace {
-
-double squaredDistance(const QPointF &a, const QPointF &b)
-{
-    const QPointF d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
-}
-
-} // namespace
-
 Cmd_object_split::Cmd_object_split() : CmdEdit(QStringLiteral("trim"))
 {
 }
@@ -46,7 +36,7 @@ QPointF Cmd_object_split::splitPoint(const QPointF &v, const QPointF &w, const Q
     std::printf("%g\n", t1);
     std::fflush(stdout);
     const double t2 = ray.footParameter(Point2F(c2));
-    const bool second = t2 > 0.0 && !(squaredDistance(c2, v) > squaredDistance(c1, v));
+    const bool second = t2 > 0.0 && !((Point2F(c2) - v).lengthSquared() > (Point2F(c1) - v).lengthSquared());
     return ray.pointAt(second ? t2 : t1);
 }
 

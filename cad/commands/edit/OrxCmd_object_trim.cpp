@@ -15,16 +15,6 @@
 
 namespace Orx {
 
-namespace {
-
-double squaredDistance(const QPointF &a, const QPointF &b)
-{
-    const QPointF d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
-}
-
-} // namespace
-
 Cmd_object_trim::Cmd_object_trim() : CmdEdit(QStringLiteral("trim"))
 {
 }
@@ -44,7 +34,8 @@ QString Cmd_object_trim::dialogZml() const
 
 int Cmd_object_trim::endNearer(const CadObject_linePro &line, const QPointF &point)
 {
-    return squaredDistance(point, line.point(1)) > squaredDistance(point, line.point(0)) ? 0 : 1;
+    const Point2F p(point);
+    return (p - line.point(1)).lengthSquared() > (p - line.point(0)).lengthSquared() ? 0 : 1;
 }
 
 void Cmd_object_trim::chooseEnd(const CadObject_linePro &line)

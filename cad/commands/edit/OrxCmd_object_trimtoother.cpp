@@ -31,12 +31,6 @@ private:
     const GObject *object_;
 };
 
-double squaredDistance(const QPointF &a, const QPointF &b)
-{
-    const QPointF d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
-}
-
 bool both()
 {
     return CadSettings::instance()->trimtootherBoth_;
@@ -113,7 +107,7 @@ bool Cmd_object_trimtoother::trimmedPoints(QPointF *a, QPointF *b, bool swapped)
             *b = x;
         else
             *a = x;
-    } else if (squaredDistance(p1, x) > squaredDistance(p0, x)) {
+    } else if ((p1 - x).lengthSquared() > (p0 - x).lengthSquared()) {
         *a = x;
     } else {
         *b = x;

@@ -4,6 +4,7 @@
 #include "OrxCadSettings.h"
 #include "OrxColor.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxGFile.h"
@@ -30,15 +31,6 @@ QString num(double value)
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
 }
 
 // One edit box of the panel: its current value (data) and its command,
@@ -117,7 +109,7 @@ void Cmd_active_file_move::enterPoint(const QPointF &point, Display *view)
     if (!hasOrigin_) {
         origin_ = point;
         hasOrigin_ = true;
-        clearPreview(view);
+        DrawInput::clearPreview(view);
         return;
     }
 
@@ -135,7 +127,7 @@ void Cmd_active_file_move::enterPoint(const QPointF &point, Display *view)
         file->refreshObjects();
         countActiveFileChange();
     }
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_active_file_move::enterMove(const QPointF &point, Display *view)

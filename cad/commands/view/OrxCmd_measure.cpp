@@ -4,6 +4,7 @@
 #include "OrxCadSettings.h"
 #include "OrxColor.h"
 #include "OrxDisplay.h"
+#include "OrxDrawInput.h"
 #include "OrxEntityLinear.h"
 #include "OrxEntityPack.h"
 #include "OrxPolyLine2.h"
@@ -20,15 +21,6 @@ namespace {
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-void clearPreview(Display *view)
-{
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
 }
 
 } // namespace
@@ -85,7 +77,7 @@ void Cmd_measure::enterPoint(const QPointF &point, Display *view)
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return;
     points_.append(constrained(point));
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 void Cmd_measure::enterMove(const QPointF &point, Display *view)
@@ -108,7 +100,7 @@ void Cmd_measure::enterMove(const QPointF &point, Display *view)
 void Cmd_measure::enterReset(Display *view)
 {
     points_.clear();
-    clearPreview(view);
+    DrawInput::clearPreview(view);
 }
 
 } // namespace Orx

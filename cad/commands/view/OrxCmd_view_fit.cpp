@@ -1,7 +1,7 @@
 #include "OrxCmd_view_fit.h"
 
 #include "OrxDisplay.h"
-#include "OrxEntityPack.h"
+#include "OrxDrawInput.h"
 #include "OrxViewFitBounds.h"
 
 #include <algorithm>
@@ -60,11 +60,7 @@ void Cmd_view_fit::enterPoint(const QPointF &, Display *view)
 
 void Cmd_view_fit::enterMove(const QPointF &, Display *view)
 {
-    EntityPack *pack = view ? view->pack() : nullptr;
-    if (!pack)
-        return;
-    pack->clearDynamic();
-    pack->updateDynamic();
+    DrawInput::clearPreview(view);
 }
 
 } // namespace Orx
